@@ -1,0 +1,112 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)) {
+    log::Init();
+    if (!clocks_.real) clocks_.real = std::make_shared<SteadyClock>();
+    if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Destroy everything while the engine is still current, so OnDestroy hooks can use it.
+    for (auto& o : objects_)
+        if (o->IsAlive() && !o->transform().parent()) Destroy(o.get());
+    objects_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::Get() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::Exists() { return g_current != nullptr; }
+
+GameObject* Engine::Adopt(std::unique_ptr<GameObject> object) {
+    objects_.push_back(std::move(object));
+    return objects_.back().get();
+}
+
+void Engine::QueueFree(GameObject*) { hasDead_ = true; }
+
+size_t Engine::liveObjectCount() const {
+    return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->IsAlive(); }));
+}
+
+void Engine::ForEachActiveComponent(const std::function<void(Component&)>& fn) {
+    const size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) {
+        GameObject* g = objects_[i].get();
+        if (!g->IsAlive() || !g->activeInHierarchy()) continue;
+        for (size_t k = 0; k < g->components_.size(); ++k) {
+            Component* c = g->components_[k].get();
+            if (c->IsAlive() && c->enabled_ && c->awoken_) fn(*c);
+        }
+    }
+}
+
+void Engine::RunUpdates() {
+    ForEachActiveComponent([](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+        }
+        if (c.isActiveAndEnabled()) c.Update();
+    });
+    ForEachActiveComponent([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+}
+
+void Engine::FreeDestroyed() {
+    if (!hasDead_) return;
+    hasDead_ = false;
+    // Components destroyed on live objects.
+    for (auto& o : objects_) {
+        auto& cs = o->components_;
+        cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return !c->IsAlive(); }), cs.end());
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->IsAlive(); }),
+                   objects_.end());
+}
+
+void Engine::Tick(float dt) {
+    assert(!inTick_ && "Tick is not re-entrant");
+    inTick_ = true;
+    if (dt < 0.0f) dt = 0.0f;
+    unscaledDeltaTime_ = dt;
+    deltaTime_ = dt * timeScale_;
+    unscaledTime_ += dt;
+    time_ += deltaTime_;
+    ++frameCount_;
+
+    scenes_.ProcessPendingLoads();
+    // phase: input
+    RunUpdates();
+    // phase: tasks and timers
+    // phase: tweens
+    FreeDestroyed();
+    // phase: render
+    inTick_ = false;
+}
+
+void Engine::RequestQuit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// The engine instance: owns every scene object, the clocks, the scene manager and the
+// frame services, and runs one frame per Tick(dt):
+//   scene loads -> input -> Start/Update/LateUpdate -> tasks and timers -> tweens
+//   -> deferred destruction -> render.
+// Exactly one Engine is current at a time; gameplay reaches it through Engine::Get()
+// and the static facades (Time, ...). Tests create a fresh Engine per test.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+
+struct EngineClocks {
+    std::shared_ptr<RealClock> real;  // defaults to SteadyClock
+    std::shared_ptr<WallClock> wall;  // defaults to SystemWallClock
+};
+
+class Engine {
+public:
+    explicit Engine(EngineClocks clocks = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static bool Exists();
+
+    // Advances one frame by dt unscaled seconds.
+    void Tick(float dt);
+
+    SceneManager& scenes() { return scenes_; }
+    RealClock& realClock() { return *clocks_.real; }
+    WallClock& wallClock() { return *clocks_.wall; }
+
+    // Frame state read through the Time facade.
+    float deltaTime() const { return deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float s) { timeScale_ = s < 0.0f ? 0.0f : s; }
+    int64_t frameCount() const { return frameCount_; }
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // Quit handling: RequestQuit notifies every component once (OnApplicationQuit)
+    // and raises quitRequested, which the main loop reads.
+    void RequestQuit();
+    bool quitRequested() const { return quitRequested_; }
+
+    // Object store (used by GameObject/Destroy).
+    GameObject* Adopt(std::unique_ptr<GameObject> object);
+    void QueueFree(GameObject* object);
+    size_t liveObjectCount() const;
+
+    // Runs `fn` for every live component of active objects, in creation order.
+    void ForEachActiveComponent(const std::function<void(Component&)>& fn);
+
+private:
+    void RunUpdates();
+    void FreeDestroyed();
+
+    EngineClocks clocks_;
+    SceneManager scenes_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    bool hasDead_ = false;
+
+    float deltaTime_ = 0.0f;
+    float unscaledDeltaTime_ = 0.0f;
+    double time_ = 0.0;
+    double unscaledTime_ = 0.0;
+    float timeScale_ = 1.0f;
+    int64_t frameCount_ = 0;
+    int targetFrameRate_ = 30;
+    bool quitRequested_ = false;
+    bool inTick_ = false;
+};
+
+}  // namespace engine
