@@ -4,6 +4,7 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -17,6 +18,7 @@ Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)) {
     log::Init();
     if (!clocks_.real) clocks_.real = std::make_shared<SteadyClock>();
     if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
+    audio_ = std::make_unique<NullAudioBackend>();
     g_current = this;
 }
 
@@ -26,6 +28,10 @@ Engine::~Engine() {
         if (o->IsAlive() && !o->transform().parent()) Destroy(o.get());
     objects_.clear();
     if (g_current == this) g_current = nullptr;
+}
+
+void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
+    audio_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
 
 Engine& Engine::Get() {

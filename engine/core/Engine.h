@@ -17,6 +17,7 @@ namespace engine {
 
 class GameObject;
 class Component;
+class AudioBackend;
 
 struct EngineClocks {
     std::shared_ptr<RealClock> real;  // defaults to SteadyClock
@@ -37,6 +38,9 @@ public:
     void Tick(float dt);
 
     SceneManager& scenes() { return scenes_; }
+    // Sound output; a silent recording backend until the window plugs in a real one.
+    AudioBackend& audio() { return *audio_; }
+    void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
     RealClock& realClock() { return *clocks_.real; }
     WallClock& wallClock() { return *clocks_.wall; }
 
@@ -70,6 +74,7 @@ private:
 
     EngineClocks clocks_;
     SceneManager scenes_;
+    std::unique_ptr<AudioBackend> audio_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool hasDead_ = false;
 
