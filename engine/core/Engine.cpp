@@ -7,6 +7,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/IRenderer.h"
 
 namespace engine {
 
@@ -106,8 +107,11 @@ void Engine::Tick(float dt) {
     // phase: tweens
     FreeDestroyed();
     // phase: render
+    if (renderer_) renderer_->Render(*this);
     inTick_ = false;
 }
+
+void Engine::SetRenderer(std::unique_ptr<IRenderer> renderer) { renderer_ = std::move(renderer); }
 
 void Engine::RequestQuit() {
     if (quitRequested_) return;
