@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/IRenderer.h"
@@ -20,6 +21,7 @@ Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)) {
     if (!clocks_.real) clocks_.real = std::make_shared<SteadyClock>();
     if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
     audio_ = std::make_unique<NullAudioBackend>();
+    ui_ = std::make_unique<UiSystem>();
     g_current = this;
 }
 
@@ -102,11 +104,13 @@ void Engine::Tick(float dt) {
 
     scenes_.ProcessPendingLoads();
     // phase: input
+    ui_->UpdateLayout();
     RunUpdates();
     // phase: tasks and timers
     // phase: tweens
     FreeDestroyed();
     // phase: render
+    ui_->UpdateLayout();
     if (renderer_) renderer_->Render(*this);
     inTick_ = false;
 }

@@ -19,6 +19,7 @@ class GameObject;
 class Component;
 class IRenderer;
 class AudioBackend;
+class UiSystem;
 
 struct EngineClocks {
     std::shared_ptr<RealClock> real;  // defaults to SteadyClock
@@ -42,6 +43,8 @@ public:
     // Sound output; a silent recording backend until the window plugs in a real one.
     AudioBackend& audio() { return *audio_; }
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+    // Canvases, the interface layout and the interface event system.
+    UiSystem& ui() { return *ui_; }
     RealClock& realClock() { return *clocks_.real; }
     WallClock& wallClock() { return *clocks_.wall; }
 
@@ -80,6 +83,7 @@ private:
     EngineClocks clocks_;
     SceneManager scenes_;
     std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<UiSystem> ui_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool hasDead_ = false;
     std::unique_ptr<IRenderer> renderer_;
