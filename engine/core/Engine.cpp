@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@ Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)) {
     if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
     audio_ = std::make_unique<NullAudioBackend>();
     ui_ = std::make_unique<UiSystem>();
+    localization_ = std::make_unique<Localization>();
     g_current = this;
 }
 

@@ -20,6 +20,7 @@ class Component;
 class IRenderer;
 class AudioBackend;
 class UiSystem;
+class Localization;
 
 struct EngineClocks {
     std::shared_ptr<RealClock> real;  // defaults to SteadyClock
@@ -45,6 +46,8 @@ public:
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
     // Canvases, the interface layout and the interface event system.
     UiSystem& ui() { return *ui_; }
+    // Terms, languages and the live localised labels.
+    Localization& localization() { return *localization_; }
     RealClock& realClock() { return *clocks_.real; }
     WallClock& wallClock() { return *clocks_.wall; }
 
@@ -84,6 +87,7 @@ private:
     SceneManager scenes_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<Localization> localization_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool hasDead_ = false;
     std::unique_ptr<IRenderer> renderer_;
