@@ -17,6 +17,7 @@ namespace engine {
 
 class GameObject;
 class Component;
+class TaskScheduler;
 
 struct EngineClocks {
     std::shared_ptr<RealClock> real;  // defaults to SteadyClock
@@ -37,6 +38,7 @@ public:
     void Tick(float dt);
 
     SceneManager& scenes() { return scenes_; }
+    TaskScheduler& tasks() { return *tasks_; }
     RealClock& realClock() { return *clocks_.real; }
     WallClock& wallClock() { return *clocks_.wall; }
 
@@ -70,6 +72,7 @@ private:
 
     EngineClocks clocks_;
     SceneManager scenes_;
+    std::unique_ptr<TaskScheduler> tasks_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool hasDead_ = false;
 
