@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "engine/async/TaskScheduler.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/IRenderer.h"
 
 namespace engine {
 
@@ -18,6 +20,7 @@ Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)), tasks_(std::ma
     log::Init();
     if (!clocks_.real) clocks_.real = std::make_shared<SteadyClock>();
     if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
+    audio_ = std::make_unique<NullAudioBackend>();
     g_current = this;
 }
 
@@ -28,6 +31,10 @@ Engine::~Engine() {
         if (o->IsAlive() && !o->transform().parent()) Destroy(o.get());
     objects_.clear();
     if (g_current == this) g_current = nullptr;
+}
+
+void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
+    audio_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
 
 Engine& Engine::Get() {
@@ -103,8 +110,11 @@ void Engine::Tick(float dt) {
     // phase: tweens
     FreeDestroyed();
     // phase: render
+    if (renderer_) renderer_->Render(*this);
     inTick_ = false;
 }
+
+void Engine::SetRenderer(std::unique_ptr<IRenderer> renderer) { renderer_ = std::move(renderer); }
 
 void Engine::RequestQuit() {
     if (quitRequested_) return;

@@ -18,6 +18,8 @@ namespace engine {
 class GameObject;
 class Component;
 class TaskScheduler;
+class IRenderer;
+class AudioBackend;
 
 struct EngineClocks {
     std::shared_ptr<RealClock> real;  // defaults to SteadyClock
@@ -39,6 +41,9 @@ public:
 
     SceneManager& scenes() { return scenes_; }
     TaskScheduler& tasks() { return *tasks_; }
+    // Sound output; a silent recording backend until the window plugs in a real one.
+    AudioBackend& audio() { return *audio_; }
+    void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
     RealClock& realClock() { return *clocks_.real; }
     WallClock& wallClock() { return *clocks_.wall; }
 
@@ -52,6 +57,10 @@ public:
     int64_t frameCount() const { return frameCount_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // The rendering backend called at the end of every Tick; null draws nothing.
+    IRenderer* renderer() const { return renderer_.get(); }
+    void SetRenderer(std::unique_ptr<IRenderer> renderer);
 
     // Quit handling: RequestQuit notifies every component once (OnApplicationQuit)
     // and raises quitRequested, which the main loop reads.
@@ -73,8 +82,10 @@ private:
     EngineClocks clocks_;
     SceneManager scenes_;
     std::unique_ptr<TaskScheduler> tasks_;
+    std::unique_ptr<AudioBackend> audio_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool hasDead_ = false;
+    std::unique_ptr<IRenderer> renderer_;
 
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;

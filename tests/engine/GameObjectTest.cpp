@@ -1,16 +1,154 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 using namespace engine;
 
-TEST(GameObject, HandleReadsAbsentOnceDestroyed) {
+namespace {
+
+// Records the lifecycle hooks it receives, in order, into a shared journal.
+class Probe : public Component {
+public:
+    explicit Probe(std::vector<std::string>* journal, std::string id = "p") : journal_(journal), id_(std::move(id)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) { journal_->push_back(id_ + ":" + hook); }
+    std::vector<std::string>* journal_;
+    std::string id_;
+};
+
+class Spawner : public Component {
+public:
+    void Update() override {
+        if (!spawned) spawned = GameObject::Create("child", &transform());
+    }
+    GameObject* spawned = nullptr;
+};
+
+}  // namespace
+
+TEST(GameObject, HandleReadsAbsentTheMomentItsObjectIsDestroyed) {
     Engine e;
+    std::vector<std::string> journal;
     GameObject* g = GameObject::Create("a");
-    Ref<GameObject> r(g);
-    EXPECT_TRUE(r);
+    auto* probe = g->AddComponent<Probe>(&journal);
+    Ref<GameObject> object(g);
+    Ref<Probe> component(probe);
+    GameObject* child = GameObject::Create("child", &g->transform());
+    Ref<GameObject> childRef(child);
+
     Destroy(g);
-    EXPECT_FALSE(r);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(component);
+    EXPECT_FALSE(childRef);
+    // Still safe to read through the raw pointer until the end of the frame.
+    EXPECT_EQ(g->name(), "a");
     e.Tick(0.1f);
+    EXPECT_EQ(e.liveObjectCount(), 0u);
+}
+
+TEST(GameObject, LifecycleRunsInEngineOrder) {
+    Engine e;
+    std::vector<std::string> j;
+    GameObject* g = GameObject::Create("a");
+    g->AddComponent<Probe>(&j);
+    EXPECT_EQ(j, (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+    e.Tick(0.1f);
+    e.Tick(0.1f);
+    g->SetActive(false);
+    Destroy(g);
+    EXPECT_EQ(j, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:Update", "p:Update",
+                                           "p:OnDisable", "p:OnDestroy"}));
+}
+
+TEST(GameObject, InactiveObjectDefersAwakeUntilActivated) {
+    Engine e;
+    std::vector<std::string> j;
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    child->AddComponent<Probe>(&j);
+    e.Tick(0.1f);
+    EXPECT_TRUE(j.empty());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+    // Destroying an object whose component never woke runs no OnDestroy.
+    std::vector<std::string> k;
+    GameObject* sleeper = GameObject::Create("sleeper");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Probe>(&k);
+    Destroy(sleeper);
+    EXPECT_TRUE(k.empty());
+}
+
+TEST(GameObject, DisabledComponentGetsNoUpdate) {
+    Engine e;
+    std::vector<std::string> j;
+    auto* p = GameObject::Create("a")->AddComponent<Probe>(&j);
+    p->SetEnabled(false);
+    e.Tick(0.1f);
+    EXPECT_EQ(j, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:OnDisable"}));
+    p->SetEnabled(true);
+    e.Tick(0.1f);
+    EXPECT_EQ(j.back(), "p:Update");
+}
+
+TEST(GameObject, ObjectsCreatedDuringUpdateStartNextFrame) {
+    Engine e;
+    auto* s = GameObject::Create("spawner")->AddComponent<Spawner>();
+    e.Tick(0.1f);
+    ASSERT_NE(s->spawned, nullptr);
+    std::vector<std::string> j;
+    s->spawned->AddComponent<Probe>(&j);
+    e.Tick(0.1f);
+    EXPECT_EQ(j, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:Update"}));
+}
+
+TEST(GameObject, FindsComponentsThroughTheHierarchy) {
+    Engine e;
+    std::vector<std::string> j;
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", &root->transform());
+    GameObject* b = GameObject::Create("b", &a->transform());
+    auto* deep = b->AddComponent<Probe>(&j, "deep");
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), deep);
+    EXPECT_EQ(deep->gameObject().GetComponentInParent<Probe>(), deep);
+    EXPECT_EQ(root->transform().Find("a/b"), &b->transform());
+    EXPECT_EQ(root->transform().Find("a/x"), nullptr);
+    a->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(true), deep);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 1u);
+}
+
+TEST(GameObject, ReparentingMovesBetweenRootsAndChildren) {
+    Engine e;
+    e.scenes().Register("S", "Assets/Scenes/S.unity", [](Scene&) {});
+    auto op = e.scenes().LoadScene("S", LoadSceneMode::Single);
+    e.Tick(0.0f);
+    Scene* s = op->scene();
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    EXPECT_EQ(s->GetRootGameObjects().size(), 2u);
+    b->transform().SetParent(&a->transform());
+    EXPECT_EQ(s->GetRootGameObjects(), std::vector<GameObject*>{a});
+    EXPECT_EQ(b->scene(), s);
+    b->transform().SetParent(nullptr);
+    EXPECT_EQ(s->GetRootGameObjects().size(), 2u);
+    // A parent cannot become the child of its own descendant.
+    b->transform().SetParent(&a->transform());
+    a->transform().SetParent(&b->transform());
+    EXPECT_EQ(a->transform().parent(), nullptr);
 }
