@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/IRenderer.h"
 
 namespace engine {
 
@@ -114,8 +115,11 @@ void Engine::Tick(float dt) {
     // phase: tweens
     FreeDestroyed();
     // phase: render
+    if (renderer_) renderer_->Render(*this);
     inTick_ = false;
 }
+
+void Engine::SetRenderer(std::unique_ptr<IRenderer> renderer) { renderer_ = std::move(renderer); }
 
 void Engine::RequestQuit() {
     if (quitRequested_) return;

@@ -17,6 +17,7 @@ namespace engine {
 
 class GameObject;
 class Component;
+class IRenderer;
 class AudioBackend;
 class AssetRegistry;
 class Platform;
@@ -67,6 +68,10 @@ public:
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
+    // The rendering backend called at the end of every Tick; null draws nothing.
+    IRenderer* renderer() const { return renderer_.get(); }
+    void SetRenderer(std::unique_ptr<IRenderer> renderer);
+
     // Quit handling: RequestQuit notifies every component once (OnApplicationQuit)
     // and raises quitRequested, which the main loop reads.
     void RequestQuit();
@@ -92,6 +97,7 @@ private:
     bool devMode_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool hasDead_ = false;
+    std::unique_ptr<IRenderer> renderer_;
 
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
