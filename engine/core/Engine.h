@@ -20,6 +20,10 @@ class Component;
 class TaskScheduler;
 class IRenderer;
 class AudioBackend;
+class AssetRegistry;
+class Platform;
+class Paths;
+class Preferences;
 
 struct EngineClocks {
     std::shared_ptr<RealClock> real;  // defaults to SteadyClock
@@ -44,6 +48,14 @@ public:
     // Sound output; a silent recording backend until the window plugs in a real one.
     AudioBackend& audio() { return *audio_; }
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+    // Assets by address; folders, preferences, device and platform services.
+    AssetRegistry& assets() { return *assets_; }
+    Platform& platform() { return *platform_; }
+    Paths& paths();
+    Preferences& prefs();
+    // Developer mode (--dev): debug keys and overlays.
+    bool devMode() const { return devMode_; }
+    void SetDevMode(bool on) { devMode_ = on; }
     RealClock& realClock() { return *clocks_.real; }
     WallClock& wallClock() { return *clocks_.wall; }
 
@@ -83,6 +95,9 @@ private:
     SceneManager scenes_;
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<AssetRegistry> assets_;
+    bool devMode_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool hasDead_ = false;
     std::unique_ptr<IRenderer> renderer_;
