@@ -4,9 +4,11 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/IRenderer.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)) {
     if (!clocks_.real) clocks_.real = std::make_shared<SteadyClock>();
     if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
     audio_ = std::make_unique<NullAudioBackend>();
+    platform_ = std::make_unique<Platform>();
+    assets_ = std::make_unique<AssetRegistry>(scenes_);
     g_current = this;
 }
 
@@ -34,6 +38,9 @@ Engine::~Engine() {
 void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
     audio_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
+
+Paths& Engine::paths() { return platform_->paths(); }
+Preferences& Engine::prefs() { return platform_->prefs(); }
 
 Engine& Engine::Get() {
     if (!g_current) throw std::logic_error("no engine is running");
@@ -101,6 +108,7 @@ void Engine::Tick(float dt) {
     ++frameCount_;
 
     scenes_.ProcessPendingLoads();
+    assets_->ProcessPendingLoads();
     // phase: input
     RunUpdates();
     // phase: tasks and timers
@@ -117,6 +125,7 @@ void Engine::RequestQuit() {
     if (quitRequested_) return;
     quitRequested_ = true;
     ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    platform_->prefs().Save();  // settings changed during play survive the exit
 }
 
 }  // namespace engine

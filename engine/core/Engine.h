@@ -19,6 +19,10 @@ class GameObject;
 class Component;
 class IRenderer;
 class AudioBackend;
+class AssetRegistry;
+class Platform;
+class Paths;
+class Preferences;
 
 struct EngineClocks {
     std::shared_ptr<RealClock> real;  // defaults to SteadyClock
@@ -42,6 +46,14 @@ public:
     // Sound output; a silent recording backend until the window plugs in a real one.
     AudioBackend& audio() { return *audio_; }
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+    // Assets by address; folders, preferences, device and platform services.
+    AssetRegistry& assets() { return *assets_; }
+    Platform& platform() { return *platform_; }
+    Paths& paths();
+    Preferences& prefs();
+    // Developer mode (--dev): debug keys and overlays.
+    bool devMode() const { return devMode_; }
+    void SetDevMode(bool on) { devMode_ = on; }
     RealClock& realClock() { return *clocks_.real; }
     WallClock& wallClock() { return *clocks_.wall; }
 
@@ -80,6 +92,9 @@ private:
     EngineClocks clocks_;
     SceneManager scenes_;
     std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<AssetRegistry> assets_;
+    bool devMode_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool hasDead_ = false;
     std::unique_ptr<IRenderer> renderer_;
