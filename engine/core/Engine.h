@@ -18,6 +18,7 @@ namespace engine {
 class GameObject;
 class Component;
 class TaskScheduler;
+class Timers;
 class IRenderer;
 class AudioBackend;
 class AssetRegistry;
@@ -45,6 +46,7 @@ public:
 
     SceneManager& scenes() { return scenes_; }
     TaskScheduler& tasks() { return *tasks_; }
+    Timers& timers() { return *timers_; }
     // Sound output; a silent recording backend until the window plugs in a real one.
     AudioBackend& audio() { return *audio_; }
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
@@ -94,6 +96,7 @@ private:
     EngineClocks clocks_;
     SceneManager scenes_;
     std::unique_ptr<TaskScheduler> tasks_;
+    std::unique_ptr<Timers> timers_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<AssetRegistry> assets_;
