@@ -7,6 +7,8 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -19,6 +21,8 @@ Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)) {
     if (!clocks_.real) clocks_.real = std::make_shared<SteadyClock>();
     if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
     audio_ = std::make_unique<NullAudioBackend>();
+    input_ = std::make_unique<InputSystem>();
+    physics_ = std::make_unique<PhysicsWorld>();
     g_current = this;
 }
 
@@ -101,9 +105,12 @@ void Engine::Tick(float dt) {
 
     scenes_.ProcessPendingLoads();
     // phase: input
+    input_->Dispatch();
     RunUpdates();
     // phase: tasks and timers
     // phase: tweens
+    // phase: trigger contacts
+    physics_->StepContacts();
     FreeDestroyed();
     // phase: render
     inTick_ = false;

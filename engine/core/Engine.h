@@ -2,7 +2,7 @@
 // The engine instance: owns every scene object, the clocks, the scene manager and the
 // frame services, and runs one frame per Tick(dt):
 //   scene loads -> input -> Start/Update/LateUpdate -> tasks and timers -> tweens
-//   -> deferred destruction -> render.
+//   -> trigger contacts -> deferred destruction -> render.
 // Exactly one Engine is current at a time; gameplay reaches it through Engine::Get()
 // and the static facades (Time, ...). Tests create a fresh Engine per test.
 #include <cstdint>
@@ -18,6 +18,8 @@ namespace engine {
 class GameObject;
 class Component;
 class AudioBackend;
+class InputSystem;
+class PhysicsWorld;
 
 struct EngineClocks {
     std::shared_ptr<RealClock> real;  // defaults to SteadyClock
@@ -41,6 +43,8 @@ public:
     // Sound output; a silent recording backend until the window plugs in a real one.
     AudioBackend& audio() { return *audio_; }
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+    InputSystem& input() { return *input_; }
+    PhysicsWorld& physics() { return *physics_; }
     RealClock& realClock() { return *clocks_.real; }
     WallClock& wallClock() { return *clocks_.wall; }
 
@@ -75,6 +79,8 @@ private:
     EngineClocks clocks_;
     SceneManager scenes_;
     std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool hasDead_ = false;
 
