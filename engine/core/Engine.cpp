@@ -4,11 +4,14 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/IRenderer.h"
 
 namespace engine {
 
@@ -23,6 +26,8 @@ Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)) {
     audio_ = std::make_unique<NullAudioBackend>();
     input_ = std::make_unique<InputSystem>();
     physics_ = std::make_unique<PhysicsWorld>();
+    platform_ = std::make_unique<Platform>();
+    assets_ = std::make_unique<AssetRegistry>(scenes_);
     g_current = this;
 }
 
@@ -37,6 +42,9 @@ Engine::~Engine() {
 void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
     audio_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
+
+Paths& Engine::paths() { return platform_->paths(); }
+Preferences& Engine::prefs() { return platform_->prefs(); }
 
 Engine& Engine::Get() {
     if (!g_current) throw std::logic_error("no engine is running");
@@ -104,6 +112,7 @@ void Engine::Tick(float dt) {
     ++frameCount_;
 
     scenes_.ProcessPendingLoads();
+    assets_->ProcessPendingLoads();
     // phase: input
     input_->Dispatch();
     RunUpdates();
@@ -113,13 +122,17 @@ void Engine::Tick(float dt) {
     physics_->StepContacts();
     FreeDestroyed();
     // phase: render
+    if (renderer_) renderer_->Render(*this);
     inTick_ = false;
 }
+
+void Engine::SetRenderer(std::unique_ptr<IRenderer> renderer) { renderer_ = std::move(renderer); }
 
 void Engine::RequestQuit() {
     if (quitRequested_) return;
     quitRequested_ = true;
     ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    platform_->prefs().Save();  // settings changed during play survive the exit
 }
 
 }  // namespace engine

@@ -17,9 +17,14 @@ namespace engine {
 
 class GameObject;
 class Component;
+class IRenderer;
 class AudioBackend;
 class InputSystem;
 class PhysicsWorld;
+class AssetRegistry;
+class Platform;
+class Paths;
+class Preferences;
 
 struct EngineClocks {
     std::shared_ptr<RealClock> real;  // defaults to SteadyClock
@@ -45,6 +50,14 @@ public:
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
     InputSystem& input() { return *input_; }
     PhysicsWorld& physics() { return *physics_; }
+    // Assets by address; folders, preferences, device and platform services.
+    AssetRegistry& assets() { return *assets_; }
+    Platform& platform() { return *platform_; }
+    Paths& paths();
+    Preferences& prefs();
+    // Developer mode (--dev): debug keys and overlays.
+    bool devMode() const { return devMode_; }
+    void SetDevMode(bool on) { devMode_ = on; }
     RealClock& realClock() { return *clocks_.real; }
     WallClock& wallClock() { return *clocks_.wall; }
 
@@ -58,6 +71,10 @@ public:
     int64_t frameCount() const { return frameCount_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // The rendering backend called at the end of every Tick; null draws nothing.
+    IRenderer* renderer() const { return renderer_.get(); }
+    void SetRenderer(std::unique_ptr<IRenderer> renderer);
 
     // Quit handling: RequestQuit notifies every component once (OnApplicationQuit)
     // and raises quitRequested, which the main loop reads.
@@ -81,8 +98,12 @@ private:
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<AssetRegistry> assets_;
+    bool devMode_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool hasDead_ = false;
+    std::unique_ptr<IRenderer> renderer_;
 
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;

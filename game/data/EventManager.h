@@ -26,7 +26,7 @@
 
 #include "game/base/EnumNames.h"
 #include "game/base/Singleton.h"
-#include "game/data/CallBack.h"
+#include "game/base/CallBack.h"
 #include "game/data/EventEnum.h"
 
 namespace game {

@@ -1,0 +1,36 @@
+#pragma once
+// Draws a mesh with a material at its object's transform.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
+        : mesh_(std::move(mesh)), material_(std::move(material)) {}
+
+    const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
+    void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+    // Never null: a renderer without a material draws in plain white.
+    Material& material();
+    const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
+    bool castShadows() const { return castShadows_; }
+    void SetCastShadows(bool on) { castShadows_ = on; }
+
+    // The mesh's bounds in world space (empty without a mesh).
+    Bounds worldBounds() const;
+
+private:
+    std::shared_ptr<Mesh> mesh_;
+    std::shared_ptr<Material> material_;
+    bool castShadows_ = true;
+};
+
+}  // namespace engine
