@@ -1,18 +1,33 @@
+// critter-bench: the game, and its tools as subcommands.
+//
+// A tool lives in its own file and adds its subcommand from a
+// `void RegisterXxxCommand(CLI::App&)` called below. Its callback runs after parsing,
+// reads the shared options from app::Options(), and signals a non-zero exit by throwing
+// CLI::RuntimeError(code).
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
+#include "app/CommonOptions.h"
+#include "app/GameRun.h"
 #include "app/SoundsCommand.h"
-#include "engine/core/Engine.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Critter Bench"};
-    int frames = 0;
-    bool headless = false;
-    app.add_flag("--headless", headless, "Run without window or audio");
-    app.add_option("--frames", frames, "Frames to run headless");
-    RegisterSoundsCommand(app);
-    CLI11_PARSE(app, argc, argv);
-    if (!app.get_subcommands().empty()) return 0;
-    engine::Engine e;
-    for (int i = 0; i < frames; ++i) e.Tick(1.0f / 30.0f);
-    return 0;
+    CLI::App cli{"Critter Bench: a sorting puzzle", "critter-bench"};
+    app::AddCommonOptions(cli, app::Options());
+    cli.set_version_flag("--version", "critter-bench " CB_VERSION);
+    RegisterSoundsCommand(cli);
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::Success& e) {  // --help, --version
+        return cli.exit(e);
+    } catch (const CLI::RuntimeError& e) {  // a tool failed and said so already
+        return e.get_exit_code();
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "critter-bench: %s (see --help)\n", e.what());
+        return 2;
+    }
+    if (!cli.get_subcommands().empty()) return 0;  // a tool ran
+    return app::RunGame(app::Options());
 }

@@ -1,3 +1,9 @@
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -5,7 +11,15 @@
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     engine::log::Init();
+    // Tests never write into the real home: every engine's folders default to a scratch
+    // folder of this run unless the caller chose one.
+    const auto scratch = std::filesystem::temp_directory_path() / ("cb-tests-" + std::to_string(getpid()));
+    setenv("CB_DATA_DIR", (scratch / "data").c_str(), 0);
+    setenv("CB_CONFIG_DIR", (scratch / "config").c_str(), 0);
     // Only warnings and errors: tests assert on those, and info lines are noise here.
     spdlog::set_level(spdlog::level::warn);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
+    return result;
 }

@@ -4,11 +4,17 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/assets/AssetRegistry.h"
+#include "engine/async/TaskScheduler.h"
+#include "engine/async/Timers.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/IRenderer.h"
 
 namespace engine {
@@ -17,17 +23,25 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)) {
+Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)), tasks_(std::make_unique<TaskScheduler>(*this)),
+      timers_(std::make_unique<Timers>(*this)) {
     log::Init();
     if (!clocks_.real) clocks_.real = std::make_shared<SteadyClock>();
     if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
     audio_ = std::make_unique<NullAudioBackend>();
     ui_ = std::make_unique<UiSystem>();
     localization_ = std::make_unique<Localization>();
+    input_ = std::make_unique<InputSystem>();
+    physics_ = std::make_unique<PhysicsWorld>();
+    platform_ = std::make_unique<Platform>();
+    assets_ = std::make_unique<AssetRegistry>(scenes_);
+    // The interface sees every pointer event before the colliders do.
+    input_->SetInterfaceReceiver(&ui_->events());
     g_current = this;
 }
 
 Engine::~Engine() {
+    tasks_->Shutdown();  // tasks may refer to objects: stop them first
     // Destroy everything while the engine is still current, so OnDestroy hooks can use it.
     for (auto& o : objects_)
         if (o->IsAlive() && !o->transform().parent()) Destroy(o.get());
@@ -38,6 +52,9 @@ Engine::~Engine() {
 void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
     audio_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
+
+Paths& Engine::paths() { return platform_->paths(); }
+Preferences& Engine::prefs() { return platform_->prefs(); }
 
 Engine& Engine::Get() {
     if (!g_current) throw std::logic_error("no engine is running");
@@ -105,11 +122,17 @@ void Engine::Tick(float dt) {
     ++frameCount_;
 
     scenes_.ProcessPendingLoads();
+    assets_->ProcessPendingLoads();
     // phase: input
     ui_->UpdateLayout();
+    input_->Dispatch();
     RunUpdates();
     // phase: tasks and timers
+    tasks_->RunFrame();
+    timers_->RunFrame();
     // phase: tweens
+    // phase: trigger contacts
+    physics_->StepContacts();
     FreeDestroyed();
     // phase: render
     ui_->UpdateLayout();
@@ -123,6 +146,7 @@ void Engine::RequestQuit() {
     if (quitRequested_) return;
     quitRequested_ = true;
     ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    platform_->prefs().Save();  // settings changed during play survive the exit
 }
 
 }  // namespace engine

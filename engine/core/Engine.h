@@ -2,7 +2,7 @@
 // The engine instance: owns every scene object, the clocks, the scene manager and the
 // frame services, and runs one frame per Tick(dt):
 //   scene loads -> input -> Start/Update/LateUpdate -> tasks and timers -> tweens
-//   -> deferred destruction -> render.
+//   -> trigger contacts -> deferred destruction -> render.
 // Exactly one Engine is current at a time; gameplay reaches it through Engine::Get()
 // and the static facades (Time, ...). Tests create a fresh Engine per test.
 #include <cstdint>
@@ -17,10 +17,18 @@ namespace engine {
 
 class GameObject;
 class Component;
+class TaskScheduler;
+class Timers;
 class IRenderer;
 class AudioBackend;
 class UiSystem;
 class Localization;
+class InputSystem;
+class PhysicsWorld;
+class AssetRegistry;
+class Platform;
+class Paths;
+class Preferences;
 
 struct EngineClocks {
     std::shared_ptr<RealClock> real;  // defaults to SteadyClock
@@ -41,6 +49,8 @@ public:
     void Tick(float dt);
 
     SceneManager& scenes() { return scenes_; }
+    TaskScheduler& tasks() { return *tasks_; }
+    Timers& timers() { return *timers_; }
     // Sound output; a silent recording backend until the window plugs in a real one.
     AudioBackend& audio() { return *audio_; }
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
@@ -48,6 +58,16 @@ public:
     UiSystem& ui() { return *ui_; }
     // Terms, languages and the live localised labels.
     Localization& localization() { return *localization_; }
+    InputSystem& input() { return *input_; }
+    PhysicsWorld& physics() { return *physics_; }
+    // Assets by address; folders, preferences, device and platform services.
+    AssetRegistry& assets() { return *assets_; }
+    Platform& platform() { return *platform_; }
+    Paths& paths();
+    Preferences& prefs();
+    // Developer mode (--dev): debug keys and overlays.
+    bool devMode() const { return devMode_; }
+    void SetDevMode(bool on) { devMode_ = on; }
     RealClock& realClock() { return *clocks_.real; }
     WallClock& wallClock() { return *clocks_.wall; }
 
@@ -85,9 +105,16 @@ private:
 
     EngineClocks clocks_;
     SceneManager scenes_;
+    std::unique_ptr<TaskScheduler> tasks_;
+    std::unique_ptr<Timers> timers_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<Localization> localization_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<AssetRegistry> assets_;
+    bool devMode_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool hasDead_ = false;
     std::unique_ptr<IRenderer> renderer_;

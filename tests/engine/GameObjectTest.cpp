@@ -38,8 +38,8 @@ public:
 }  // namespace
 
 TEST(GameObject, HandleReadsAbsentTheMomentItsObjectIsDestroyed) {
-    Engine e;
     std::vector<std::string> journal;
+    Engine e;
     GameObject* g = GameObject::Create("a");
     auto* probe = g->AddComponent<Probe>(&journal);
     Ref<GameObject> object(g);
@@ -58,8 +58,8 @@ TEST(GameObject, HandleReadsAbsentTheMomentItsObjectIsDestroyed) {
 }
 
 TEST(GameObject, LifecycleRunsInEngineOrder) {
+    std::vector<std::string> j;  // outlives the engine, whose teardown still runs hooks
     Engine e;
-    std::vector<std::string> j;
     GameObject* g = GameObject::Create("a");
     g->AddComponent<Probe>(&j);
     EXPECT_EQ(j, (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
@@ -72,8 +72,8 @@ TEST(GameObject, LifecycleRunsInEngineOrder) {
 }
 
 TEST(GameObject, InactiveObjectDefersAwakeUntilActivated) {
+    std::vector<std::string> j, k;
     Engine e;
-    std::vector<std::string> j;
     GameObject* parent = GameObject::Create("parent");
     parent->SetActive(false);
     GameObject* child = GameObject::Create("child", &parent->transform());
@@ -85,7 +85,6 @@ TEST(GameObject, InactiveObjectDefersAwakeUntilActivated) {
     parent->SetActive(true);
     EXPECT_EQ(j, (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
     // Destroying an object whose component never woke runs no OnDestroy.
-    std::vector<std::string> k;
     GameObject* sleeper = GameObject::Create("sleeper");
     sleeper->SetActive(false);
     sleeper->AddComponent<Probe>(&k);
@@ -94,8 +93,8 @@ TEST(GameObject, InactiveObjectDefersAwakeUntilActivated) {
 }
 
 TEST(GameObject, DisabledComponentGetsNoUpdate) {
+    std::vector<std::string> j;  // outlives the engine, whose teardown still runs hooks
     Engine e;
-    std::vector<std::string> j;
     auto* p = GameObject::Create("a")->AddComponent<Probe>(&j);
     p->SetEnabled(false);
     e.Tick(0.1f);
@@ -106,19 +105,19 @@ TEST(GameObject, DisabledComponentGetsNoUpdate) {
 }
 
 TEST(GameObject, ObjectsCreatedDuringUpdateStartNextFrame) {
+    std::vector<std::string> j;
     Engine e;
     auto* s = GameObject::Create("spawner")->AddComponent<Spawner>();
     e.Tick(0.1f);
     ASSERT_NE(s->spawned, nullptr);
-    std::vector<std::string> j;
     s->spawned->AddComponent<Probe>(&j);
     e.Tick(0.1f);
     EXPECT_EQ(j, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:Update"}));
 }
 
 TEST(GameObject, FindsComponentsThroughTheHierarchy) {
+    std::vector<std::string> j;  // outlives the engine, whose teardown still runs hooks
     Engine e;
-    std::vector<std::string> j;
     GameObject* root = GameObject::Create("root");
     GameObject* a = GameObject::Create("a", &root->transform());
     GameObject* b = GameObject::Create("b", &a->transform());
