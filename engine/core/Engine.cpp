@@ -9,6 +9,7 @@
 #include "engine/async/Timers.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/localization/Localization.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

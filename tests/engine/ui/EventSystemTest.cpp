@@ -5,6 +5,7 @@
 
 #include "UiTestKit.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/PointerHandlers.h"
 
 using namespace engine;
@@ -161,4 +162,15 @@ TEST_F(EventSystemTest, SortOrderAndCanvasGroupsDecideWhatIsHit) {
     EXPECT_EQ(events().RaycastTop({540, 960}), nullptr);
     group->SetAlpha(0.5f);
     EXPECT_FLOAT_EQ(a->EffectiveAlpha(), 0.5f);
+}
+
+TEST_F(EventSystemTest, PointerEventsPushedToTheEngineReachTheInterfaceOnTheNextFrame) {
+    Canvas* c = MakeCanvas();
+    Image* button = MakeImage(c->transform(), "button", {200, 200});
+    button->gameObject().AddComponent<Recorder>(log);
+    engine.input().PushPointerDown({540, 960});
+    engine.input().PushPointerUp({540, 960});
+    EXPECT_TRUE(log.empty());
+    engine.Tick(0.016f);
+    EXPECT_EQ(Take(), (Log{"button:enter", "button:down", "button:potential", "button:up", "button:click"}));
 }
