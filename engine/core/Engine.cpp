@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/async/TaskScheduler.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,7 +18,7 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)) {
+Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)), tasks_(std::make_unique<TaskScheduler>(*this)) {
     log::Init();
     if (!clocks_.real) clocks_.real = std::make_shared<SteadyClock>();
     if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
@@ -28,6 +29,7 @@ Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)) {
 }
 
 Engine::~Engine() {
+    tasks_->Shutdown();  // tasks may refer to objects: stop them first
     // Destroy everything while the engine is still current, so OnDestroy hooks can use it.
     for (auto& o : objects_)
         if (o->IsAlive() && !o->transform().parent()) Destroy(o.get());
@@ -112,6 +114,7 @@ void Engine::Tick(float dt) {
     // phase: input
     RunUpdates();
     // phase: tasks and timers
+    tasks_->RunFrame();
     // phase: tweens
     FreeDestroyed();
     // phase: render

@@ -17,6 +17,7 @@ namespace engine {
 
 class GameObject;
 class Component;
+class TaskScheduler;
 class IRenderer;
 class AudioBackend;
 class AssetRegistry;
@@ -43,6 +44,7 @@ public:
     void Tick(float dt);
 
     SceneManager& scenes() { return scenes_; }
+    TaskScheduler& tasks() { return *tasks_; }
     // Sound output; a silent recording backend until the window plugs in a real one.
     AudioBackend& audio() { return *audio_; }
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
@@ -91,6 +93,7 @@ private:
 
     EngineClocks clocks_;
     SceneManager scenes_;
+    std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<AssetRegistry> assets_;
