@@ -9,6 +9,8 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/IRenderer.h"
 
@@ -23,6 +25,8 @@ Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)), tasks_(std::ma
     if (!clocks_.real) clocks_.real = std::make_shared<SteadyClock>();
     if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
     audio_ = std::make_unique<NullAudioBackend>();
+    input_ = std::make_unique<InputSystem>();
+    physics_ = std::make_unique<PhysicsWorld>();
     platform_ = std::make_unique<Platform>();
     assets_ = std::make_unique<AssetRegistry>(scenes_);
     g_current = this;
@@ -112,10 +116,13 @@ void Engine::Tick(float dt) {
     scenes_.ProcessPendingLoads();
     assets_->ProcessPendingLoads();
     // phase: input
+    input_->Dispatch();
     RunUpdates();
     // phase: tasks and timers
     tasks_->RunFrame();
     // phase: tweens
+    // phase: trigger contacts
+    physics_->StepContacts();
     FreeDestroyed();
     // phase: render
     if (renderer_) renderer_->Render(*this);
