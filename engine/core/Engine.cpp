@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/async/TaskScheduler.h"
+#include "engine/async/Timers.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,7 +21,8 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)), tasks_(std::make_unique<TaskScheduler>(*this)) {
+Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)), tasks_(std::make_unique<TaskScheduler>(*this)),
+      timers_(std::make_unique<Timers>(*this)) {
     log::Init();
     if (!clocks_.real) clocks_.real = std::make_shared<SteadyClock>();
     if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
@@ -120,6 +122,7 @@ void Engine::Tick(float dt) {
     RunUpdates();
     // phase: tasks and timers
     tasks_->RunFrame();
+    timers_->RunFrame();
     // phase: tweens
     // phase: trigger contacts
     physics_->StepContacts();

@@ -18,6 +18,7 @@ namespace engine {
 class GameObject;
 class Component;
 class TaskScheduler;
+class Timers;
 class IRenderer;
 class AudioBackend;
 class InputSystem;
@@ -47,6 +48,7 @@ public:
 
     SceneManager& scenes() { return scenes_; }
     TaskScheduler& tasks() { return *tasks_; }
+    Timers& timers() { return *timers_; }
     // Sound output; a silent recording backend until the window plugs in a real one.
     AudioBackend& audio() { return *audio_; }
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
@@ -98,6 +100,7 @@ private:
     EngineClocks clocks_;
     SceneManager scenes_;
     std::unique_ptr<TaskScheduler> tasks_;
+    std::unique_ptr<Timers> timers_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<PhysicsWorld> physics_;
