@@ -5,6 +5,7 @@
 #include "content/sound/MainTheme.h"
 #include "content/sound/NoiseBurst.h"
 #include "content/sound/Tone.h"
+#include "engine/assets/AssetRegistry.h"
 
 namespace game::content {
 
@@ -238,6 +239,13 @@ std::vector<engine::AudioClipPtr> SoundBank::RenderAll() {
     std::vector<engine::AudioClipPtr> clips;
     for (const Recipe& r : Recipes()) clips.push_back(Render(r.name));
     return clips;
+}
+
+void SoundBank::RegisterAll(engine::AssetRegistry& assets) {
+    for (engine::AudioClipPtr clip : RenderAll()) {
+        const std::string name = clip->name();
+        assets.Register<engine::AudioClip>(name, [clip]() -> engine::AudioClipPtr { return clip; });
+    }
 }
 
 }  // namespace game::content

@@ -9,6 +9,10 @@
 
 #include "engine/audio/AudioClip.h"
 
+namespace engine {
+class AssetRegistry;
+}
+
 namespace game::content {
 
 class SoundBank {
@@ -20,6 +24,9 @@ public:
     // The clip of one name, or null for a name that is not ours.
     static engine::AudioClipPtr Render(std::string_view name);
     static std::vector<engine::AudioClipPtr> RenderAll();
+    // Renders every sound now (at start-up, so no frame later pays for it) and registers
+    // each as an audio clip under its name.
+    static void RegisterAll(engine::AssetRegistry& assets);
 };
 
 }  // namespace game::content

@@ -5,9 +5,13 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/async/TaskScheduler.h"
+#include "engine/async/Timers.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/IRenderer.h"
 
@@ -17,17 +21,21 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)) {
+Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)), tasks_(std::make_unique<TaskScheduler>(*this)),
+      timers_(std::make_unique<Timers>(*this)) {
     log::Init();
     if (!clocks_.real) clocks_.real = std::make_shared<SteadyClock>();
     if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
     audio_ = std::make_unique<NullAudioBackend>();
+    input_ = std::make_unique<InputSystem>();
+    physics_ = std::make_unique<PhysicsWorld>();
     platform_ = std::make_unique<Platform>();
     assets_ = std::make_unique<AssetRegistry>(scenes_);
     g_current = this;
 }
 
 Engine::~Engine() {
+    tasks_->Shutdown();  // tasks may refer to objects: stop them first
     // Destroy everything while the engine is still current, so OnDestroy hooks can use it.
     for (auto& o : objects_)
         if (o->IsAlive() && !o->transform().parent()) Destroy(o.get());
@@ -110,9 +118,14 @@ void Engine::Tick(float dt) {
     scenes_.ProcessPendingLoads();
     assets_->ProcessPendingLoads();
     // phase: input
+    input_->Dispatch();
     RunUpdates();
     // phase: tasks and timers
+    tasks_->RunFrame();
+    timers_->RunFrame();
     // phase: tweens
+    // phase: trigger contacts
+    physics_->StepContacts();
     FreeDestroyed();
     // phase: render
     if (renderer_) renderer_->Render(*this);

@@ -2,7 +2,7 @@
 // The engine instance: owns every scene object, the clocks, the scene manager and the
 // frame services, and runs one frame per Tick(dt):
 //   scene loads -> input -> Start/Update/LateUpdate -> tasks and timers -> tweens
-//   -> deferred destruction -> render.
+//   -> trigger contacts -> deferred destruction -> render.
 // Exactly one Engine is current at a time; gameplay reaches it through Engine::Get()
 // and the static facades (Time, ...). Tests create a fresh Engine per test.
 #include <cstdint>
@@ -17,8 +17,12 @@ namespace engine {
 
 class GameObject;
 class Component;
+class TaskScheduler;
+class Timers;
 class IRenderer;
 class AudioBackend;
+class InputSystem;
+class PhysicsWorld;
 class AssetRegistry;
 class Platform;
 class Paths;
@@ -43,9 +47,13 @@ public:
     void Tick(float dt);
 
     SceneManager& scenes() { return scenes_; }
+    TaskScheduler& tasks() { return *tasks_; }
+    Timers& timers() { return *timers_; }
     // Sound output; a silent recording backend until the window plugs in a real one.
     AudioBackend& audio() { return *audio_; }
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+    InputSystem& input() { return *input_; }
+    PhysicsWorld& physics() { return *physics_; }
     // Assets by address; folders, preferences, device and platform services.
     AssetRegistry& assets() { return *assets_; }
     Platform& platform() { return *platform_; }
@@ -91,7 +99,11 @@ private:
 
     EngineClocks clocks_;
     SceneManager scenes_;
+    std::unique_ptr<TaskScheduler> tasks_;
+    std::unique_ptr<Timers> timers_;
     std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<AssetRegistry> assets_;
     bool devMode_ = false;

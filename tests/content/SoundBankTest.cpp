@@ -6,6 +6,8 @@
 #include <map>
 
 #include "content/sound/SoundBank.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/Engine.h"
 
 using game::content::SoundBank;
 
@@ -97,4 +99,14 @@ TEST(SoundBank, MusicLoopsSeamlessly) {
 TEST(SoundBank, RenderingIsDeterministic) {
     for (const char* n : {"EffectAudio_MoveAnimal", "EffectAudio_OneRemove", "EffectAudio_Victory"})
         EXPECT_EQ(SoundBank::Render(n)->samples(), Clips().at(n)->samples()) << n;
+}
+
+TEST(SoundBank, RegistersEveryClipUnderItsName) {
+    engine::Engine e;
+    SoundBank::RegisterAll(e.assets());
+    for (const std::string& name : SoundBank::Names()) {
+        const auto clip = e.assets().Load<engine::AudioClip>(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->name(), name);
+    }
 }
