@@ -49,10 +49,10 @@ void TakeScreenshot(const ScreenshotRequest& r) {
     engine::Engine e;
     app::ApplyCommonOptions(app::Options(), e);
     game::content::RegisterDemoScene(e.assets());
+    if (!e.assets().LoadScene(r.scene, engine::LoadSceneMode::Single)) Fail("no scene called '" + r.scene + "'", 2);
     std::string error;
     auto session = app::WindowSession::Open(e, options, &error);
     if (!session) Fail(error, kNoGraphics);
-    if (!e.assets().LoadScene(r.scene, engine::LoadSceneMode::Single)) Fail("no scene called '" + r.scene + "'", 2);
     // Frames at a fixed step, so the same command draws the same picture.
     for (int i = 0; i < r.frames; ++i) session->Frame(1.0f / 30.0f, i + 1 < r.frames);
     if (!session->SaveScreenshot(r.out, &error)) Fail(error, 1);

@@ -53,10 +53,10 @@ GameObject* Place(engine::Scene& scene, const char* name, std::shared_ptr<engine
 void Build(engine::Scene& scene) {
     GameObject* cam = GameObject::CreateIn(scene, "Main Camera");
     cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0.0f, 8.6f, -7.4f});
-    cam->transform().SetEulerAngles({52.0f, 0.0f, 0.0f});
+    cam->transform().SetPosition({0.0f, 12.5f, -9.0f});
+    cam->transform().SetEulerAngles({56.0f, 0.0f, 0.0f});
     auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetFieldOfView(40.0f);
+    camera->SetFieldOfView(42.0f);
     camera->SetBackgroundColor({0.99f, 0.86f, 0.72f, 1.0f});
 
     GameObject* sun = GameObject::CreateIn(scene, "Light");

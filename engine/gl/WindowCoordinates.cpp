@@ -5,8 +5,7 @@ namespace engine::gl {
 glm::vec2 WindowToScreen(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
     const glm::vec2 win = glm::max(glm::vec2(windowSize), glm::vec2(1.0f));
     const glm::vec2 scale = glm::vec2(drawableSize) / win;
-    // Pixel centres: the point at the top-left corner of pixel row 0 maps to the top
-    // edge of the screen, which is y = height in bottom-up coordinates.
+    // y flips: the window's top edge is the screen's y = height.
     return {windowPoint.x * scale.x, float(drawableSize.y) - windowPoint.y * scale.y};
 }
 
