@@ -11,6 +11,7 @@
 #include "app/CommonOptions.h"
 #include "app/GameRun.h"
 #include "app/SoundsCommand.h"
+#include "app/TableCommand.h"
 #ifdef CB_HAVE_WINDOW
 #include "app/ScreenshotCommand.h"
 #endif
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     app::AddCommonOptions(cli, app::Options());
     cli.set_version_flag("--version", "critter-bench " CB_VERSION);
     RegisterSoundsCommand(cli);
+    RegisterTableCommand(cli);
 #ifdef CB_HAVE_WINDOW
     RegisterScreenshotCommand(cli);
 #endif
