@@ -11,12 +11,14 @@
 #include "app/CommonOptions.h"
 #include "app/GameRun.h"
 #include "app/SoundsCommand.h"
+#include "app/TableCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Critter Bench: a sorting puzzle", "critter-bench"};
     app::AddCommonOptions(cli, app::Options());
     cli.set_version_flag("--version", "critter-bench " CB_VERSION);
     RegisterSoundsCommand(cli);
+    RegisterTableCommand(cli);
 
     try {
         cli.parse(argc, argv);

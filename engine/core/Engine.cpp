@@ -8,6 +8,9 @@
 #include "engine/async/TaskScheduler.h"
 #include "engine/async/Timers.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/localization/Localization.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -27,10 +30,14 @@ Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)), tasks_(std::ma
     if (!clocks_.real) clocks_.real = std::make_shared<SteadyClock>();
     if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
     audio_ = std::make_unique<NullAudioBackend>();
+    ui_ = std::make_unique<UiSystem>();
+    localization_ = std::make_unique<Localization>();
     input_ = std::make_unique<InputSystem>();
     physics_ = std::make_unique<PhysicsWorld>();
     platform_ = std::make_unique<Platform>();
     assets_ = std::make_unique<AssetRegistry>(scenes_);
+    // The interface sees every pointer event before the colliders do.
+    input_->SetInterfaceReceiver(&ui_->events());
     g_current = this;
 }
 
@@ -118,6 +125,7 @@ void Engine::Tick(float dt) {
     scenes_.ProcessPendingLoads();
     assets_->ProcessPendingLoads();
     // phase: input
+    ui_->UpdateLayout();
     input_->Dispatch();
     RunUpdates();
     // phase: tasks and timers
@@ -128,6 +136,7 @@ void Engine::Tick(float dt) {
     physics_->StepContacts();
     FreeDestroyed();
     // phase: render
+    ui_->UpdateLayout();
     if (renderer_) renderer_->Render(*this);
     inTick_ = false;
 }

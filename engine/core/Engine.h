@@ -21,6 +21,8 @@ class TaskScheduler;
 class Timers;
 class IRenderer;
 class AudioBackend;
+class UiSystem;
+class Localization;
 class InputSystem;
 class PhysicsWorld;
 class AssetRegistry;
@@ -52,6 +54,10 @@ public:
     // Sound output; a silent recording backend until the window plugs in a real one.
     AudioBackend& audio() { return *audio_; }
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+    // Canvases, the interface layout and the interface event system.
+    UiSystem& ui() { return *ui_; }
+    // Terms, languages and the live localised labels.
+    Localization& localization() { return *localization_; }
     InputSystem& input() { return *input_; }
     PhysicsWorld& physics() { return *physics_; }
     // Assets by address; folders, preferences, device and platform services.
@@ -102,6 +108,8 @@ private:
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<Timers> timers_;
     std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<Localization> localization_;
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Platform> platform_;

@@ -1,0 +1,4 @@
+#pragma once
+#include <CLI/CLI.hpp>
+
+void RegisterTableCommand(CLI::App& app);

@@ -1,0 +1,82 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+UiSystem::UiSystem() : events_(std::make_unique<EventSystem>(*this)) {}
+UiSystem::~UiSystem() = default;
+
+void UiSystem::Register(Canvas* canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
+}
+
+void UiSystem::Unregister(Canvas* canvas) { std::erase(canvases_, canvas); }
+
+std::vector<Canvas*> UiSystem::RootCanvases() const {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : canvases_)
+        if (c->IsAlive() && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+    return roots;
+}
+
+namespace {
+
+void LayoutTree(Transform& t) {
+    GameObject& g = t.gameObject();
+    if (!g.IsAlive() || !g.activeSelf()) return;
+    std::vector<LayoutGroup*> groups;
+    g.GetComponents(groups);
+    for (LayoutGroup* lg : groups)
+        if (lg->enabled()) lg->Apply();
+    if (auto* r = g.GetComponent<RectTransform>()) r->SyncTransform();
+    for (Transform* child : t.children()) LayoutTree(*child);
+}
+
+template <class F>
+void VisitGraphics(Transform& t, bool blocked, F& f) {
+    GameObject& g = t.gameObject();
+    if (!g.IsAlive() || !g.activeSelf()) return;
+    std::vector<Graphic*> graphics;
+    g.GetComponents(graphics);
+    for (Graphic* gr : graphics)
+        if (gr->enabled()) f(*gr, blocked);
+    for (Transform* child : t.children()) {
+        bool childBlocked = blocked;
+        if (!blocked && !CanvasGroup::BlocksRaycastsAt(child->gameObject())) childBlocked = true;
+        VisitGraphics(*child, childBlocked, f);
+    }
+}
+
+}  // namespace
+
+void UiSystem::UpdateLayout() {
+    for (Canvas* c : RootCanvases()) LayoutTree(c->transform());
+}
+
+void UiSystem::ForEachGraphic(const std::function<void(Graphic&)>& fn) const {
+    auto visit = [&](Graphic& g, bool) { fn(g); };
+    for (Canvas* c : RootCanvases()) VisitGraphics(c->transform(), false, visit);
+}
+
+std::vector<Graphic*> UiSystem::RaycastAll(glm::vec2 screen) const {
+    std::vector<Graphic*> hits;  // back to front while collecting
+    auto visit = [&](Graphic& g, bool blocked) {
+        if (!blocked && g.raycastTarget() && g.Raycast(screen)) hits.push_back(&g);
+    };
+    for (Canvas* c : RootCanvases())
+        VisitGraphics(c->transform(), !CanvasGroup::BlocksRaycastsAt(c->gameObject()), visit);
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+}  // namespace engine
