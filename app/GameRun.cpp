@@ -1,5 +1,7 @@
 #include "app/GameRun.h"
 
+#include "app/WindowedGame.h"
+
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -27,8 +29,12 @@ void RegisterIdleScene(engine::Engine& e) {
 }  // namespace
 
 int RunGame(const CommonOptions& options) {
-    if (!options.headless) std::puts("critter-bench: the game window is not built yet; running headless");
+#ifdef CB_HAVE_WINDOW
+    if (!options.headless) return RunWindowedGame(options);
+#else
+    if (!options.headless) std::puts("critter-bench: built without the game window; running headless");
     std::fflush(stdout);
+#endif
 
     engine::Engine e;
     ApplyCommonOptions(options, e);

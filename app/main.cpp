@@ -12,6 +12,9 @@
 #include "app/GameRun.h"
 #include "app/SoundsCommand.h"
 #include "app/TableCommand.h"
+#ifdef CB_HAVE_WINDOW
+#include "app/ScreenshotCommand.h"
+#endif
 
 int main(int argc, char** argv) {
     CLI::App cli{"Critter Bench: a sorting puzzle", "critter-bench"};
@@ -19,6 +22,9 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", "critter-bench " CB_VERSION);
     RegisterSoundsCommand(cli);
     RegisterTableCommand(cli);
+#ifdef CB_HAVE_WINDOW
+    RegisterScreenshotCommand(cli);
+#endif
 
     try {
         cli.parse(argc, argv);

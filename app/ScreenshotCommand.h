@@ -1,0 +1,5 @@
+#pragma once
+#include <CLI/CLI.hpp>
+
+// `critter-bench screenshot OUT.png [--scene NAME] [--frames N] [--size WxH]`.
+void RegisterScreenshotCommand(CLI::App& app);

@@ -1,0 +1,51 @@
+#include "app/WindowedGame.h"
+
+#ifdef CB_HAVE_WINDOW
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+
+#include "app/WindowSession.h"
+#include "content/demo/DemoScene.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/gl/FramePacer.h"
+
+namespace app {
+
+namespace {
+volatile std::sig_atomic_t g_quit = 0;
+void OnQuitSignal(int) { g_quit = 1; }
+}  // namespace
+
+int RunWindowedGame(const CommonOptions& options) {
+    engine::Engine e;
+    ApplyCommonOptions(options, e);
+    game::content::RegisterDemoScene(e.assets());
+    engine::gl::WindowOptions windowOptions;
+    windowOptions.requireDisplay = true;
+    std::string error;
+    auto session = WindowSession::Open(e, windowOptions, &error);
+    if (!session) {
+        std::fprintf(stderr, "critter-bench: %s\n", error.c_str());
+        return 1;
+    }
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+    e.assets().LoadScene("Demo", engine::LoadSceneMode::Single);
+
+    engine::gl::FramePacer pacer(e.realClock());
+    float dt = 1.0f / float(std::max(e.targetFrameRate(), 1));
+    for (int64_t i = 0; options.frames == 0 || i < options.frames; ++i) {
+        if (g_quit) e.RequestQuit();
+        if (e.quitRequested()) break;
+        session->Frame(dt);
+        // A stall (a dragged window, a debugger) must not become one giant step.
+        dt = float(std::min(pacer.Wait(e.targetFrameRate()), 0.1));
+    }
+    e.RequestQuit();
+    return 0;
+}
+
+}  // namespace app
+#endif

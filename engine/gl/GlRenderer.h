@@ -1,0 +1,64 @@
+#pragma once
+// The OpenGL backend: draws every enabled camera by ascending depth (clear, lit opaque
+// meshes with their outlines, then blended meshes far to near, world sprites and
+// particles), after one shadow-map pass from the directional light. It needs a current
+// GL 3.3 core or GLES 3.0 context, made by Window.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/gl/GlFunctions.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/RenderList.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::gl {
+
+class MeshCache;
+class TextureCache;
+class QuadBatch;
+class ShadowMap;
+class ShaderProgram;
+
+class GlRenderer final : public IRenderer {
+public:
+    // Loads GL and builds the shaders; null with the reason in `error`.
+    static std::unique_ptr<GlRenderer> Create(bool gles, std::string* error);
+    ~GlRenderer() override;
+
+    void Render(Engine& engine) override;
+
+    // The size of the default framebuffer in pixels (the window's drawable).
+    void SetDrawableSize(glm::ivec2 size) { drawable_ = glm::max(size, glm::ivec2(1)); }
+    glm::ivec2 drawableSize() const { return drawable_; }
+    // The frame last drawn, as RGBA rows from the top (the order image files use).
+    std::vector<uint8_t> ReadPixels() const;
+    // "OpenGL ES 3.0 Mesa ..." and the like, for the log.
+    std::string description() const;
+
+private:
+    explicit GlRenderer(bool gles);
+    bool Init(std::string* error);
+    void DrawShadowPass();
+    void DrawCamera(const Camera& camera);
+    void DrawMesh(const MeshDraw& d, const glm::mat4& viewProj, const glm::vec3& eye);
+    void DrawOutline(const MeshDraw& d, const glm::mat4& viewProj);
+    void DrawSpritesAndParticles(const Camera& camera, const glm::mat4& viewProj);
+
+    bool gles_;
+    GlFunctions gl_;
+    glm::ivec2 drawable_{540, 960};
+    RenderList list_;
+    std::unique_ptr<ShaderProgram> lit_, depth_, outline_, quad_;
+    std::unique_ptr<MeshCache> meshes_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<QuadBatch> quads_;
+    std::unique_ptr<ShadowMap> shadow_;
+};
+
+}  // namespace engine::gl

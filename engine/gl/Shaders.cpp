@@ -1,0 +1,174 @@
+#include "engine/gl/Shaders.h"
+
+namespace engine::gl::shaders {
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform mat4 uLightViewProj;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vLightPos;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    vLightPos = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform int uUseTexture;
+uniform int uUnlit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uShadowStrength;
+uniform highp sampler2DShadow uShadowMap;
+uniform int uUseShadow;
+uniform vec2 uShadowTexel;
+uniform vec3 uCameraPos;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vLightPos;
+in vec3 vWorld;
+out vec4 fragColor;
+
+float Visibility(float slope) {
+    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+    float bias = mix(0.0015, 0.006, slope);
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, p.z - bias));
+    return lit / 9.0;
+}
+
+void main() {
+    vec4 albedo = uColor * vColor;
+    if (uUseTexture == 1) albedo *= texture(uTexture, vUv);
+    if (uUnlit == 1) {
+        fragColor = albedo;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    vec3 toLight = -normalize(uLightDir);
+    float facing = dot(n, toLight);
+    // Wrapped diffuse keeps the terminator soft, like painted toys.
+    float diffuse = clamp((facing + 0.35) / 1.35, 0.0, 1.0);
+    float visibility = uUseShadow == 1 ? Visibility(1.0 - clamp(facing, 0.0, 1.0)) : 1.0;
+    float shade = 1.0 - uShadowStrength * (1.0 - visibility);
+    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+    vec3 toEye = normalize(uCameraPos - vWorld);
+    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.12;
+    vec3 lit = albedo.rgb * (ambient + uLightColor * diffuse * shade) + vec3(rim) * shade;
+    fragColor = vec4(lit, albedo.a);
+}
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(
+void main() {}
+)";
+
+const char* const kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec2 uViewport;
+uniform float uWidth;
+void main() {
+    vec4 clip = uViewProj * uModel * vec4(aPosition, 1.0);
+    vec4 clipNormal = uViewProj * vec4(normalize(uNormalMatrix * aNormal), 0.0);
+    vec2 dir = clipNormal.xy;
+    float len = length(dir);
+    if (len > 1e-6) dir /= len;
+    clip.xy += dir * uWidth * 2.0 / uViewport * clip.w;
+    gl_Position = clip;
+}
+)";
+
+const char* const kOutlineFragment = R"(
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+// aParams: x = kind (0 textured, 1 soft circle, 2 flat colour, 3 rounded rectangle,
+// 4 text glyph: coverage in the texture's alpha), y = corner radius in pixels,
+// zw = the rectangle's half size in pixels (kind 3). For kind 3 the uv runs 0..1 over
+// the rectangle and aUvRect maps it into the texture.
+const char* const kQuadVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aParams;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aUvRect;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vParams;
+out vec4 vUvRect;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vParams = aParams;
+    vUvRect = aUvRect;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kQuadFragment = R"(
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vParams;
+in vec4 vUvRect;
+out vec4 fragColor;
+void main() {
+    int kind = int(vParams.x + 0.5);
+    vec4 c = vColor;
+    if (kind == 0) {
+        c *= texture(uTexture, vUv);
+    } else if (kind == 1) {
+        float d = length(vUv * 2.0 - 1.0);
+        c.a *= 1.0 - smoothstep(0.55, 1.0, d);
+    } else if (kind == 3) {
+        vec2 half_ = vParams.zw;
+        vec2 p = (vUv - 0.5) * 2.0 * half_;
+        float r = min(vParams.y, min(half_.x, half_.y));
+        vec2 q = abs(p) - (half_ - vec2(r));
+        float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        c.a *= clamp(0.5 - dist, 0.0, 1.0);
+        c *= texture(uTexture, mix(vUvRect.xy, vUvRect.zw, vUv));
+    } else if (kind == 4) {
+        c.a *= texture(uTexture, vUv).a;
+    }
+    if (c.a <= 0.002) discard;
+    fragColor = c;
+}
+)";
+
+}  // namespace engine::gl::shaders

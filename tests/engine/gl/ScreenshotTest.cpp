@@ -1,0 +1,113 @@
+// Renders the demo scene through `critter-bench screenshot` with SDL's offscreen driver
+// and checks the picture loosely: right size, background at the top, a drawn board in
+// the middle that is mostly not background.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The command's exit code when no GL context can be made (a machine without GL).
+constexpr int kNoGraphics = 3;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    const uint8_t* at(int x, int y) const { return &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3]; }
+};
+
+class Screenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("cb-shot-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the command and loads its picture; returns the exit code and leaves the
+    // command's error output in `log`.
+    int Take(const std::string& args, Picture* out, std::string* log) {
+        const fs::path png = dir_ / "shot.png", err = dir_ / "err.txt";
+        const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" CB_APP_PATH "' --seed 1 --data-dir '" +
+                                dir_.string() + "' --config-dir '" + dir_.string() + "' screenshot '" + png.string() +
+                                "' " + args + " >/dev/null 2>'" + err.string() + "'";
+        const int status = std::system(cmd.c_str());
+        std::stringstream text;
+        text << std::ifstream(err).rdbuf();
+        *log = text.str();
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (code != 0) return code;
+        int n = 0;
+        uint8_t* px = stbi_load(png.string().c_str(), &out->width, &out->height, &n, 3);
+        if (!px) return -2;
+        out->rgb.assign(px, px + size_t(out->width) * size_t(out->height) * 3);
+        stbi_image_free(px);
+        return 0;
+    }
+
+    fs::path dir_;
+};
+
+bool Near(const uint8_t* a, const uint8_t* b, int tolerance) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(int(a[i]) - int(b[i])) > tolerance) return false;
+    return true;
+}
+
+TEST_F(Screenshot, DemoSceneDrawsTheBoardOverTheBackground) {
+    Picture p;
+    std::string log;
+    const int code = Take("--scene Demo --frames 8", &p, &log);
+    if (code == kNoGraphics) GTEST_SKIP() << "no OpenGL context can be created here: " << log;
+    ASSERT_EQ(code, 0) << log;
+    ASSERT_EQ(p.width, 540);
+    ASSERT_EQ(p.height, 960);
+    const uint8_t* background = p.at(5, 5);
+    EXPECT_TRUE(Near(background, p.at(p.width - 5, 5), 2)) << "the top corners are both background";
+    // The board covers the middle third of the picture.
+    int drawn = 0, total = 0;
+    for (int y = p.height * 35 / 100; y < p.height * 60 / 100; y += 4)
+        for (int x = p.width / 8; x < p.width * 7 / 8; x += 4, ++total)
+            if (!Near(p.at(x, y), background, 12)) ++drawn;
+    EXPECT_GT(drawn, total * 8 / 10) << drawn << " of " << total;
+}
+
+TEST_F(Screenshot, RejectsABadSizeAndAnUnknownScene) {
+    Picture p;
+    std::string log;
+    EXPECT_EQ(Take("--size 300by400", &p, &log), 2);
+    EXPECT_NE(log.find("--size"), std::string::npos) << log;
+    EXPECT_EQ(Take("--scene Nowhere", &p, &log), 2);
+    EXPECT_NE(log.find("Nowhere"), std::string::npos) << log;
+}
+
+TEST_F(Screenshot, HonoursTheRequestedSize) {
+    Picture p;
+    std::string log;
+    const int code = Take("--scene Demo --frames 1 --size 300x400", &p, &log);
+    if (code == kNoGraphics) GTEST_SKIP() << "no OpenGL context can be created here: " << log;
+    ASSERT_EQ(code, 0) << log;
+    EXPECT_EQ(p.width, 300);
+    EXPECT_EQ(p.height, 400);
+}
+
+}  // namespace
