@@ -49,18 +49,27 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
 }
 
 void PhysicsWorld::StepContacts() {
-    struct Volumed {
-        Collider* collider;
-        Volume volume;
-    };
     const std::vector<Collider*> live = LiveColliders();
     if (std::none_of(live.begin(), live.end(), [](Collider* c) { return c->isTrigger(); })) {
         touching_.clear();
+        lastCenters_.clear();
         return;
     }
-    std::vector<Volumed> shapes;
-    for (Collider* c : live)
-        if (auto v = c->WorldVolume()) shapes.push_back({c, *v});
+    struct Shape {
+        Collider* collider;
+        Volume volume;
+        glm::vec3 moved;  // since the previous step; zero for a collider new to the step
+    };
+    std::vector<Shape> shapes;
+    std::unordered_map<int, glm::vec3> centers;
+    for (Collider* c : live) {
+        const auto v = c->WorldVolume();
+        if (!v) continue;
+        const auto last = lastCenters_.find(c->InstanceId());
+        shapes.push_back({c, *v, last != lastCenters_.end() ? v->center - last->second : glm::vec3(0.0f)});
+        centers.emplace(c->InstanceId(), v->center);
+    }
+    lastCenters_ = std::move(centers);
 
     std::set<std::pair<int, int>> touching;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
@@ -70,8 +79,11 @@ void PhysicsWorld::StepContacts() {
             Collider* b = shapes[k].collider;
             if (!a->isTrigger() && !b->isTrigger()) continue;
             if (&a->gameObject() == &b->gameObject()) continue;
-            if (!shapes[i].volume.Overlaps(shapes[k].volume)) continue;
-            const auto key = std::minmax(a->InstanceId(), b->InstanceId());
+            // Sweep one along the movement relative to the other.
+            Volume path = shapes[i].volume;
+            if (!path.infinitePlane) path.sweep = shapes[i].moved - shapes[k].moved;
+            if (!path.Overlaps(shapes[k].volume)) continue;
+            const std::pair<int, int> key = std::minmax(a->InstanceId(), b->InstanceId());  // copied at once
             touching.insert(key);
             if (touching_.contains(key)) continue;
             if (!a->isTrigger()) std::swap(a, b);  // the trigger hears first

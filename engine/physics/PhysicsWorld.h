@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,14 +36,17 @@ public:
     // to overlap since the last step and calls OnTriggerEnter once for each: first on
     // the components of the trigger's object with the other collider, then on the
     // other object's with the trigger (two triggers: the one made first hears first).
-    // A pair that separates and meets again enters again.
+    // A pair that separates and meets again enters again. Movement since the previous
+    // step counts as passing through (a fast trigger cannot skip a collider); a
+    // collider that was inactive or absent in the previous step has not moved.
     void StepContacts();
 
 private:
     std::vector<Collider*> LiveColliders();
 
     std::vector<Ref<Collider>> colliders_;
-    std::set<std::pair<int, int>> touching_;  // instance ids, smaller first
+    std::set<std::pair<int, int>> touching_;         // instance ids, smaller first
+    std::unordered_map<int, glm::vec3> lastCenters_;  // by instance id, at the last step
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 // A collider's space in world coordinates, for overlap tests between colliders:
 // an oriented box (a bounded plane is a box of zero thickness) or an infinite plane.
+// A box may be swept: it then fills every place it passed through on its way to
+// `center` along `sweep`, so that a fast trigger cannot jump over a thin collider
+// between two steps.
 #include <array>
 
 #include <glm/glm.hpp>
@@ -14,6 +17,8 @@ struct Volume {
     std::array<glm::vec3, 3> axes{glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, 0, 1)};
     glm::vec3 halfExtents{0.0f};
     bool infinitePlane = false;
+    // A box's movement since the previous step (it came from center - sweep).
+    glm::vec3 sweep{0.0f};
 
     // Touching counts as overlapping (a flat trigger resting on a cell still meets it).
     bool Overlaps(const Volume& other) const;

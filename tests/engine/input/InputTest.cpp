@@ -102,6 +102,19 @@ TEST_F(PointerRouting, PressAndReleaseInOneFrame) {
     EXPECT_EQ(log, (Log{"left:pressed", "left:released"}));
 }
 
+TEST_F(PointerRouting, UnpairedEventsNeverLeaveAPressStuck) {
+    input.PushPointerUp(kRight);  // a release whose press began outside the window
+    Frame();
+    EXPECT_FALSE(Input::GetPointerUp());
+    input.PushPointerDown(kRight);
+    Frame();
+    input.PushPointerDown(kLeft);  // the release in between was lost
+    Frame();
+    input.PushPointerUp(kLeft);
+    Frame();
+    EXPECT_EQ(log, (Log{"right:pressed", "right:released", "left:pressed", "left:released"}));
+}
+
 TEST_F(PointerRouting, InterfaceClaimKeepsPressDragAndReleaseFromColliders) {
     LeftHalfPanel panel;
     input.SetInterfaceReceiver(&panel);

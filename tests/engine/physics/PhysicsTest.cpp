@@ -207,23 +207,33 @@ struct ContactLog : Component {
 
 }  // namespace
 
-TEST(Physics, MovingTriggerEntersEachColliderOncePerContact) {
+// Three cells in a column along z (unit boxes at z = 0, 2, 4) and a small trigger that
+// flies along it.
+class FlyingTrigger : public ::testing::TestWithParam<float> {
+protected:
+    FlyingTrigger() {
+        for (int i = 0; i < 3; ++i) {
+            BoxCollider* cell = MakeBox(("cell" + std::to_string(i)).c_str(), {0, 0, 2.0f * static_cast<float>(i)});
+            cell->gameObject().AddComponent<ContactLog>()->log = &log;
+        }
+        rocket = MakeBox("rocket", {0, 0, -3});
+        rocket->SetTrigger(true);
+        rocket->SetSize({0.5f, 0.5f, 0.5f});
+        rocket->gameObject().AddComponent<ContactLog>()->log = &log;
+    }
+
     Engine e;
     std::vector<std::string> log;
-    // Three cells in a column along z, one unit apart, and a small trigger flying along it.
-    for (int i = 0; i < 3; ++i) {
-        BoxCollider* cell = MakeBox(("cell" + std::to_string(i)).c_str(), {0, 0, 2.0f * static_cast<float>(i)});
-        cell->gameObject().AddComponent<ContactLog>()->log = &log;
-    }
-    BoxCollider* rocket = MakeBox("rocket", {0, 0, -3});
-    rocket->SetTrigger(true);
-    rocket->SetSize({0.5f, 0.5f, 0.5f});
-    rocket->gameObject().AddComponent<ContactLog>()->log = &log;
+    BoxCollider* rocket;
+};
 
+TEST_P(FlyingTrigger, EntersEachColliderOncePerContact) {
     e.Tick(0.1f);
     EXPECT_TRUE(log.empty());
-    // Step a quarter unit per frame: each cell overlaps the rocket for several frames.
-    for (float z = -3.0f; z <= 7.0f; z += 0.25f) {
+    // A quarter unit per frame stays in each cell for several frames; two units per
+    // frame never stops inside any cell and must still meet each of them.
+    const float step = GetParam();
+    for (float z = -3.0f + step; z <= 7.0f; z += step) {
         rocket->transform().SetPosition({0, 0, z});
         e.Tick(0.1f);
     }
@@ -236,6 +246,19 @@ TEST(Physics, MovingTriggerEntersEachColliderOncePerContact) {
     rocket->transform().SetPosition({0, 0, 4});
     e.Tick(0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"rocket<-cell2", "cell2<-rocket"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, FlyingTrigger, ::testing::Values(0.25f, 2.0f),
+                         [](const auto& info) { return info.index == 0 ? std::string("Slow") : std::string("Fast"); });
+
+TEST_F(FlyingTrigger, TriggerMovedWhileInactiveDoesNotSweepItsWay) {
+    e.Tick(0.1f);
+    rocket->gameObject().SetActive(false);
+    e.Tick(0.1f);
+    rocket->transform().SetPosition({0, 0, 7});
+    rocket->gameObject().SetActive(true);
+    e.Tick(0.1f);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST(Physics, ContactsNeedATriggerAndLiveColliders) {
@@ -272,7 +295,9 @@ TEST(Physics, TriggerMeetsPlane) {
     EXPECT_EQ(log, (std::vector<std::string>{"probe<-floor"}));
     log.clear();
     probe->transform().SetPosition({3, 0.4f, 0});  // beside the bounded plane
+    e.Tick(0.1f);                                  // (its way out still touched it)
     e.Tick(0.1f);
+    EXPECT_TRUE(log.empty());
     probe->transform().SetPosition({1, 0.4f, 1});
     e.Tick(0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"probe<-floor"}));
