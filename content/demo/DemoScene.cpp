@@ -13,6 +13,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace game::content {
 
@@ -22,6 +27,8 @@ using engine::GameObject;
 using engine::Material;
 using engine::MeshBuilder;
 using engine::Placement;
+
+void BuildInterface(engine::Scene& scene);
 
 glm::mat4 At(glm::vec3 p, glm::vec3 s = glm::vec3(1.0f)) { return glm::scale(glm::translate(glm::mat4(1.0f), p), s); }
 
@@ -106,6 +113,48 @@ void Build(engine::Scene& scene) {
     auto settings = engine::ParticleSettings::Confetti();
     settings.playOnAwake = true;
     fx->AddComponent<engine::ParticleSystem>(settings);
+
+    BuildInterface(scene);
+}
+
+engine::Image* Panel(engine::Transform& parent, const char* name, glm::vec2 anchor, glm::vec2 size, glm::vec2 at,
+                     glm::vec4 color, float radius) {
+    GameObject* go = GameObject::Create(name, &parent);
+    auto* image = go->AddComponent<engine::Image>();
+    image->rectTransform().Place(anchor, size, at);
+    image->SetColor(color);
+    image->SetCornerRadius(radius);
+    return image;
+}
+
+engine::Text* Label(engine::Transform& parent, const char* text, int size, glm::vec4 color, engine::TextAnchor align) {
+    GameObject* go = GameObject::Create("Label", &parent);
+    auto* label = go->AddComponent<engine::Text>();
+    label->rectTransform().Stretch(24.0f);
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(align);
+    return label;
+}
+
+// The interface over the bench: a header with a title and a progress bar, and a button.
+void BuildInterface(engine::Scene& scene) {
+    GameObject* root = GameObject::CreateIn(scene, "Canvas");
+    root->AddComponent<engine::Canvas>();
+    const glm::vec4 ink{0.36f, 0.22f, 0.16f, 1.0f};
+    auto* header = Panel(root->transform(), "Header", {0.5f, 1.0f}, {960, 230}, {0, -60}, {1, 1, 1, 0.92f}, 44);
+    header->rectTransform().SetPivot({0.5f, 1.0f});
+    Label(header->transform(), "Critter Bench", 64, ink, engine::TextAnchor::UpperCenter);
+    auto* track = Panel(header->transform(), "Track", {0.5f, 0.0f}, {760, 44}, {0, 50}, {0.93f, 0.86f, 0.78f, 1}, 22);
+    auto* fill = Panel(track->transform(), "Fill", {0.5f, 0.5f}, {760, 44}, {0, 0}, {0.42f, 0.78f, 0.46f, 1}, 22);
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillAmount(0.62f);
+    Label(track->transform(), "12 / 20", 30, ink, engine::TextAnchor::MiddleCenter)->rectTransform().Stretch(0.0f);
+
+    auto* button = Panel(root->transform(), "Button", {0.5f, 0.0f}, {520, 150}, {0, 150}, {1.0f, 0.62f, 0.3f, 1}, 75);
+    Label(button->transform(), "Play  游戏", 60, {1, 1, 1, 1}, engine::TextAnchor::MiddleCenter)->rectTransform().Stretch(0.0f);
+    button->gameObject().AddComponent<engine::CanvasGroup>()->SetAlpha(0.95f);
 }
 
 }  // namespace

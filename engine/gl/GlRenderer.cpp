@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/gl/InterfacePass.h"
 #include "engine/gl/MeshCache.h"
 #include "engine/gl/QuadBatch.h"
 #include "engine/gl/ShaderProgram.h"
@@ -15,6 +16,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiSystem.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine::gl {
 
@@ -52,6 +56,7 @@ bool GlRenderer::Init(std::string* error) {
     textures_ = std::make_unique<TextureCache>(gl_);
     quads_ = std::make_unique<QuadBatch>(gl_);
     shadow_ = std::make_unique<ShadowMap>(gl_, kShadowMapSize);
+    interface_ = std::make_unique<InterfacePass>(*quads_, *textures_);
     lit_->Use();
     lit_->Set("uTexture", 0);
     lit_->Set("uShadowMap", kShadowUnit);
@@ -84,6 +89,7 @@ void GlRenderer::Render(Engine& engine) {
         gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (Camera* camera : cameras) DrawCamera(*camera);
+    DrawInterface(engine.ui());
 
     meshes_->ReleaseUnused();
     textures_->ReleaseUnused();
@@ -259,6 +265,20 @@ void GlRenderer::DrawSpritesAndParticles(const Camera& camera, const glm::mat4& 
     }
     quads_->Flush();
     gl_.Enable(GL_CULL_FACE);
+}
+
+void GlRenderer::DrawInterface(const UiSystem& ui) {
+    // Screen pixels, origin bottom-left; drawn in order over everything, no depth.
+    gl_.Disable(GL_DEPTH_TEST);
+    gl_.Disable(GL_CULL_FACE);
+    gl_.Enable(GL_BLEND);
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    quad_->Use();
+    quad_->Set("uViewProj", glm::ortho(0.0f, float(drawable_.x), 0.0f, float(drawable_.y), -1.0f, 1.0f));
+    interface_->Build(ui);
+    quads_->Flush();
+    gl_.Disable(GL_BLEND);
+    gl_.Enable(GL_DEPTH_TEST);
 }
 
 std::vector<uint8_t> GlRenderer::ReadPixels() const {

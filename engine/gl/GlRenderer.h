@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL backend: draws every enabled camera by ascending depth (clear, lit opaque
 // meshes with their outlines, then blended meshes far to near, world sprites and
-// particles), after one shadow-map pass from the directional light. It needs a current
+// particles), after one shadow-map pass from the directional light, then the interface
+// over everything in screen pixels. It needs a current
 // GL 3.3 core or GLES 3.0 context, made by Window.
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 namespace engine {
 class Camera;
+class UiSystem;
 }
 
 namespace engine::gl {
@@ -24,6 +26,7 @@ class TextureCache;
 class QuadBatch;
 class ShadowMap;
 class ShaderProgram;
+class InterfacePass;
 
 class GlRenderer final : public IRenderer {
 public:
@@ -49,6 +52,7 @@ private:
     void DrawMesh(const MeshDraw& d, const glm::mat4& viewProj, const glm::vec3& eye);
     void DrawOutline(const MeshDraw& d, const glm::mat4& viewProj);
     void DrawSpritesAndParticles(const Camera& camera, const glm::mat4& viewProj);
+    void DrawInterface(const UiSystem& ui);
 
     bool gles_;
     GlFunctions gl_;
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<QuadBatch> quads_;
     std::unique_ptr<ShadowMap> shadow_;
+    std::unique_ptr<InterfacePass> interface_;
 };
 
 }  // namespace engine::gl

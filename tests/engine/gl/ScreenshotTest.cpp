@@ -1,6 +1,6 @@
 // Renders the demo scene through `critter-bench screenshot` with SDL's offscreen driver
 // and checks the picture loosely: right size, background at the top, a drawn board in
-// the middle that is mostly not background.
+// the middle that is mostly not background, and text in the header.
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -89,6 +89,12 @@ TEST_F(Screenshot, DemoSceneDrawsTheBoardOverTheBackground) {
         for (int x = p.width / 8; x < p.width * 7 / 8; x += 4, ++total)
             if (!Near(p.at(x, y), background, 12)) ++drawn;
     EXPECT_GT(drawn, total * 8 / 10) << drawn << " of " << total;
+    // The header's title: dark ink on the light panel near the top.
+    int ink = 0;
+    for (int y = p.height * 3 / 100; y < p.height * 10 / 100; ++y)
+        for (int x = p.width / 5; x < p.width * 4 / 5; ++x)
+            if (p.at(x, y)[0] + p.at(x, y)[1] + p.at(x, y)[2] < 360) ++ink;
+    EXPECT_GT(ink, 300) << "no text drawn in the header";
 }
 
 TEST_F(Screenshot, RejectsABadSizeAndAnUnknownScene) {
