@@ -14,7 +14,9 @@
 // Linear; the tweens inside keep their own eases. Yoyo loops play the timeline back
 // (callbacks run only going forward); incremental loops replay it like restart loops.
 // A sequence with no target of its own takes the target of its first tween, so it
-// dies with (and is killed by tween::Kill on) the object it animates.
+// dies with (and is killed by tween::Kill on) the object it animates. A sequence of
+// only intervals and callbacks should be given a target (SetTarget) when its
+// callbacks touch an object, so they never run after the object is gone.
 #include <functional>
 
 #include "engine/tween/Tween.h"
@@ -37,6 +39,7 @@ public:
     Sequence& SetDelay(double seconds) { return Self(Tween::SetDelay(seconds)); }
     Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) { return Self(Tween::SetLoops(loops, type)); }
     Sequence& SetUpdate(bool unscaled) { return Self(Tween::SetUpdate(unscaled)); }
+    Sequence& SetTarget(const Object& target) { return Self(Tween::SetTarget(target)); }
     Sequence& OnComplete(std::function<void()> callback) { return Self(Tween::OnComplete(std::move(callback))); }
     Sequence& OnKill(std::function<void()> callback) { return Self(Tween::OnKill(std::move(callback))); }
 

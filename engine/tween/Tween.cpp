@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/async/Wait.h"
+#include "engine/core/Object.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -51,6 +52,14 @@ Tween& Tween::SetUpdate(bool unscaled) {
 
 Tween& Tween::SetRelative(bool relative) {
     if (auto c = Lock()) c->SetRelative(relative);
+    return *this;
+}
+
+Tween& Tween::SetTarget(const Object& target) {
+    if (auto c = Lock()) {
+        c->target = target.Life();
+        c->targetId = target.InstanceId();
+    }
     return *this;
 }
 

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class Object;
+
 namespace detail {
 class TweenCore;
 }
@@ -41,6 +43,8 @@ public:
     Tween& SetUpdate(bool unscaled);
     // The end value is an offset from the start value (read when the tween starts).
     Tween& SetRelative(bool relative = true);
+    // Binds the tween to `target` instead (it dies with it; tween::Kill(target) stops it).
+    Tween& SetTarget(const Object& target);
     Tween& OnComplete(std::function<void()> callback);
     Tween& OnUpdate(std::function<void()> callback);
     Tween& OnKill(std::function<void()> callback);

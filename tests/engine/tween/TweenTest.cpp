@@ -184,6 +184,17 @@ TEST_F(Tweens, TweenOfADestroyedObjectStopsWithoutCallbacks) {
     EXPECT_EQ(engine.tweens().activeCount(), 0u);
 }
 
+TEST_F(Tweens, CallbackOnlySequenceBoundWithSetTargetDiesWithIt) {
+    bool ran = false;
+    Sequence s = tween::MakeSequence();
+    s.AppendInterval(0.5).AppendCallback([&] { ran = true; }).SetTarget(*go).SetUpdate(true);
+    Frames(1);
+    Destroy(go);
+    Frames(4);
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(Tweens, KillByTargetWithAndWithoutCompleting) {
     GameObject* other = GameObject::Create("other");
     bool done = false;
