@@ -25,9 +25,11 @@ auto Retry(F&& f) {
     }
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+
 std::filesystem::path TempPathFor(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
-    return target.string() + fmt::format(".tmp-{}-{}", static_cast<long>(::getpid()), counter++);
+    return target.string() + fmt::format("{}{}-{}", kTempMark, static_cast<long>(::getpid()), counter++);
 }
 
 }  // namespace
@@ -92,6 +94,14 @@ WriteResult AtomicFile::Write(const std::filesystem::path& path, std::string_vie
     ops.close(dirFd);
     if (synced != 0) return fail(fmt::format("syncing folder {} failed: {}", dir.string(), SysError(err)));
     return {};
+}
+
+void AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(kTempMark);
+    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(it->path(), ec);
 }
 
 }  // namespace engine

@@ -41,6 +41,9 @@ public:
     // Replaces `path` with `content`, creating missing parent folders.
     static WriteResult Write(const std::filesystem::path& path, std::string_view content,
                              const FileOps& ops = FileOps::System());
+    // Removes temporary files that writes of `path` interrupted by a crash left behind.
+    // Call it before the first write of a run (one process owns each file).
+    static void RemoveLeftovers(const std::filesystem::path& path);
 };
 
 }  // namespace engine

@@ -1,5 +1,10 @@
 #include "game/base/PrefsKit.h"
 
+#include <charconv>
+#include <string_view>
+
+#include "engine/platform/Preferences.h"
+
 namespace game {
 
 void PrefsKit::Normalize(engine::Transform& trans) {
@@ -12,6 +17,32 @@ bool PrefsKit::SetActiveVirtual(engine::GameObject* obj, bool isActive) {
     if (!engine::IsValid(obj) || obj->activeSelf() == isActive) return false;
     obj->SetActive(isActive);
     return true;
+}
+
+void PrefsKit::SetPrefsIntList(engine::Preferences& prefs, const std::string& key, const std::vector<int>& numbers) {
+    if (numbers.empty()) {
+        prefs.DeleteKey(key);
+        return;
+    }
+    std::string text;
+    for (size_t i = 0; i < numbers.size(); ++i) text += (i ? "," : "") + std::to_string(numbers[i]);
+    prefs.SetString(key, text);
+}
+
+std::vector<int> PrefsKit::GetPrefsIntList(engine::Preferences& prefs, const std::string& key) {
+    std::vector<int> numbers;
+    const std::string text = prefs.GetString(key, "");
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const size_t comma = rest.find(',');
+        const std::string_view piece = rest.substr(0, comma);
+        int value = 0;
+        auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        if (!piece.empty() && ec == std::errc() && end == piece.data() + piece.size()) numbers.push_back(value);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return numbers;
 }
 
 }  // namespace game

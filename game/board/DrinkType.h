@@ -1,9 +1,13 @@
 #pragma once
 // The kind of a figure, and the kind a level target names. Figures are 0-7; the three
-// obstacle kinds are only ever counted by targets.
+// obstacle kinds are only ever counted by targets. A kind's name is the address of its
+// model ("Udon" ... "Key").
+#include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
+#include <utility>
+
+#include "game/base/EnumNames.h"
 
 namespace game {
 
@@ -21,15 +25,31 @@ enum class DrinkType : int32_t {
     LockBox = 103,
 };
 
-// How many names the enumeration has; tray slot layout walks values below this count.
-inline constexpr int kDrinkTypeNameCount = 11;
+template <>
+struct EnumNames<DrinkType> {
+    using E = DrinkType;
+    static constexpr std::array<std::pair<E, std::string_view>, 11> entries{{
+        {E::Udon, "Udon"},
+        {E::Gigi, "Gigi"},
+        {E::Melon, "Melon"},
+        {E::Nicholas, "Nicholas"},
+        {E::Oscar, "Oscar"},
+        {E::Vivi, "Vivi"},
+        {E::Taro, "Taro"},
+        {E::Key, "Key"},
+        {E::Box, "Box"},
+        {E::Grass, "Grass"},
+        {E::LockBox, "LockBox"},
+    }};
+};
 
-// The name of a kind ("Udon" ... "LockBox"), which is also the address of its model.
-// Empty for a value that names no kind.
-std::string_view DrinkTypeName(DrinkType type);
-// The kind with this exact name, or nothing.
-std::optional<DrinkType> DrinkTypeFromName(std::string_view name);
+// How many names the enumeration has; a tray's slot layout walks the values below it.
+inline constexpr int kDrinkTypeNameCount = static_cast<int>(EnumNames<DrinkType>::entries.size());
+
 // True for the values that exist as figures (Udon ... Key).
-bool IsFigureKind(DrinkType type);
+constexpr bool IsFigureKind(DrinkType type) {
+    return static_cast<int32_t>(type) >= static_cast<int32_t>(DrinkType::Udon) &&
+           static_cast<int32_t>(type) <= static_cast<int32_t>(DrinkType::Key);
+}
 
 }  // namespace game

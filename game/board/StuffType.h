@@ -1,8 +1,12 @@
 #pragma once
-// What occupies a cell: a tray or one of the obstacles.
+// What occupies a cell: a tray or one of the obstacles. An obstacle's model is addressed
+// by its name ("Box", "Grass", "LockBox").
+#include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
+#include <utility>
+
+#include "game/base/EnumNames.h"
 
 namespace game {
 
@@ -14,10 +18,16 @@ enum class StuffType : int32_t {
     LockBox = 4,
 };
 
-// The name of an occupant kind ("None" ... "LockBox"); an obstacle's model is addressed by it.
-// Empty for a value that names no kind.
-std::string_view StuffTypeName(StuffType type);
-// The occupant kind whose value is `value`, or nothing (level tables store the value).
-std::optional<StuffType> StuffTypeFromValue(int32_t value);
+template <>
+struct EnumNames<StuffType> {
+    using E = StuffType;
+    static constexpr std::array<std::pair<E, std::string_view>, 5> entries{{
+        {E::None, "None"},
+        {E::Tray, "Tray"},
+        {E::Box, "Box"},
+        {E::Grass, "Grass"},
+        {E::LockBox, "LockBox"},
+    }};
+};
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Preferences.h"
 #include "game/base/PrefsKit.h"
+#include "TempDir.h"
 
 using game::PrefsKit;
 
@@ -31,4 +33,17 @@ TEST(PrefsKit, GetOrAddComponentAddsOnce) {
     go->transform().SetLocalScale(glm::vec3(2.0f));
     PrefsKit::Normalize(go->transform());
     EXPECT_EQ(go->transform().localScale(), glm::vec3(1.0f));
+}
+
+TEST(PrefsKit, IntListsInPreferences) {
+    testing_support::TempDir dir;
+    engine::Preferences prefs(dir.path() / "prefs.json");
+    PrefsKit::SetPrefsIntList(prefs, "list", {3, -1, 20});
+    EXPECT_EQ(prefs.GetString("list"), "3,-1,20");
+    EXPECT_EQ(PrefsKit::GetPrefsIntList(prefs, "list"), (std::vector<int>{3, -1, 20}));
+    PrefsKit::SetPrefsIntList(prefs, "list", {});
+    EXPECT_FALSE(prefs.HasKey("list"));
+    EXPECT_TRUE(PrefsKit::GetPrefsIntList(prefs, "list").empty());
+    prefs.SetString("edited", "1,x,,2");
+    EXPECT_EQ(PrefsKit::GetPrefsIntList(prefs, "edited"), (std::vector<int>{1, 2}));
 }

@@ -181,3 +181,26 @@ TEST(CsvHelper, ReadFileNamesThePath) {
         EXPECT_EQ(std::string(e.what()), "/nonexistent/table.csv: cannot be read");
     }
 }
+
+// Lines made of the characters that steer the reader (quotes, commas, escapes,
+// comments, line ends) must give records or a CsvError, never anything else.
+TEST(CsvHelper, MalformedTextsNeverEscapeAsAnythingButCsvError) {
+    const std::string alphabet = ",\"\\#\r\n a1.-eT";
+    uint64_t state = 12345;
+    auto next = [&] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<size_t>(state >> 33);
+    };
+    int failures = 0;
+    for (int round = 0; round < 1500; ++round) {
+        std::string text = round % 2 ? "Id,Name,Values,Words,Flag\n" : "";
+        const size_t length = next() % 60;
+        for (size_t i = 0; i < length; ++i) text += alphabet[next() % alphabet.size()];
+        try {
+            Read(text);
+        } catch (const CsvError&) {
+            ++failures;
+        }
+    }
+    EXPECT_GT(failures, 0);
+}

@@ -2,7 +2,14 @@
 
 #include "DialogTestKit.h"
 #include "engine/core/Log.h"
+#include "game/ui/BattleDialogContext.h"
+#include "game/ui/ExitGameDialogCtx.h"
+#include "game/ui/GameEndDialogCtx.h"
+#include "game/ui/GuideDialogCtx.h"
+#include "game/ui/ReviveDialogCtx.h"
 #include "game/ui/ScreenKit.h"
+#include "game/ui/StartDialogContext.h"
+#include "game/ui/WinTipDialogCtx.h"
 
 using namespace game;
 using namespace dialogtest;
@@ -200,4 +207,31 @@ TEST_F(DialogUtilTest, DialogCanvasMatchesTheScreenShape) {
     engine::Screen::SetSize(1080, 2400);
     EXPECT_FLOAT_EQ(ScreenKit::GetCanvasWidth(), 1080.0f);
     EXPECT_FLOAT_EQ(ScreenKit::GetCanvasHeight(), 2400.0f);
+}
+
+namespace {
+class EndLike : public Dialog<GameEndDialogCtx> {
+public:
+    std::string shown;
+    void Show() override { shown = dialogContext ? (dialogContext->IsWin ? "win" : "lose") : "none"; }
+};
+}  // namespace
+
+TEST_F(DialogUtilTest, TheGamesContextRecordsTravelWithTheirDialog) {
+    pipe->Provide<EndLike>();
+    auto ctx = std::make_shared<GameEndDialogCtx>();
+    ctx->IsWin = true;
+    ctx->RewardCoinNum = 30;
+    auto* end = DialogUtil::ShowDialog<EndLike>(ctx, DialogShowOption::kStack);
+    EXPECT_EQ(end->shown, "win");
+    EXPECT_EQ(end->dialogContext->RewardCoinNum, 30);
+    // A revive context's controller reference is weak: empty here, never dangling.
+    ReviveDialogCtx revive;
+    EXPECT_FALSE(revive.BattleController);
+    WinTipDialogCtx tip;
+    EXPECT_EQ(tip.iconId, 0);
+    EXPECT_EQ(tip.tipType, TipType::Eliminate);
+    // The wrong record type is dropped, not misread.
+    auto* other = DialogUtil::ShowDialog<EndLike>(std::make_shared<ExitGameDialogCtx>(), DialogShowOption::kToast);
+    EXPECT_EQ(other->shown, "none");
 }

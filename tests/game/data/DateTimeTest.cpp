@@ -1,0 +1,76 @@
+#include "game/data/DateTime.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include <gtest/gtest.h>
+
+#include "game/data/UserDataJson.h"
+
+using game::DateTime;
+
+namespace {
+
+// Runs with the device's time zone set to a fixed POSIX zone.
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char* tz) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~ZoneGuard() {
+        if (old_)
+            setenv("TZ", old_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+TEST(DateTime, TextFormsOfEachKind) {
+    ZoneGuard zone("CST-8");  // UTC+8, no daylight saving
+    EXPECT_EQ(DateTime().ToString(), "0001-01-01T00:00:00");
+    const auto t = std::chrono::system_clock::time_point(std::chrono::seconds(1710000000)) +
+                   std::chrono::milliseconds(250);  // 2024-03-09T16:00:00.25Z
+    EXPECT_EQ(DateTime::UtcFromTimePoint(t).ToString(), "2024-03-09T16:00:00.25Z");
+    EXPECT_EQ(DateTime::LocalFromTimePoint(t).ToString(), "2024-03-10T00:00:00.25+08:00");
+    EXPECT_EQ(DateTime::FromParts(2024, 2, 29, 23, 59, 59, 1, DateTime::Kind::Unspecified)->ToString(),
+              "2024-02-29T23:59:59.0000001");
+}
+
+TEST(DateTime, ParsesWhatItWritesAndConvertsOffsetsToLocalTime) {
+    ZoneGuard zone("CST-8");
+    for (const char* text : {"0001-01-01T00:00:00", "2024-03-09T16:00:00.25Z", "2024-03-10T00:00:00.25+08:00",
+                             "9999-12-31T23:59:59.9999999"})
+        EXPECT_EQ(DateTime::Parse(text)->ToString(), text);
+    // Written on a device at UTC-5: the same moment, read as local time here.
+    EXPECT_EQ(DateTime::Parse("2024-03-09T11:00:00-05:00")->ToString(), "2024-03-10T00:00:00+08:00");
+    for (const char* bad : {"", "2024-03-09", "2024-13-01T00:00:00", "2023-02-29T00:00:00", "2024-03-09T24:00:00",
+                            "2024-03-09T10:00:00.", "2024-03-09T10:00:00+8", "2024-03-09T10:00:00Zx", "yesterday"})
+        EXPECT_FALSE(DateTime::Parse(bad).has_value()) << bad;
+}
+
+TEST(DateTime, SecondsSinceReadsBothAsLocalTime) {
+    ZoneGuard zone("CST-8");
+    const auto now = std::chrono::system_clock::time_point(std::chrono::seconds(1710000000));
+    const DateTime local = DateTime::LocalFromTimePoint(now);
+    EXPECT_EQ(local.SecondsSince(DateTime::LocalFromTimePoint(now - std::chrono::seconds(950))), 950.0);
+    EXPECT_EQ(local.SecondsSince(DateTime::UtcFromTimePoint(now - std::chrono::seconds(60))), 60.0);
+    EXPECT_EQ(DateTime::LocalFromTimePoint(now - std::chrono::seconds(5)).SecondsSince(local), -5.0);
+    EXPECT_GT(local.SecondsSince(DateTime()), 6.3e10) << "the zero date is long ago";
+}
+
+TEST(UserDataJson, FloatsAreWrittenShortestWithWholeNumbersMarked) {
+    const std::pair<float, const char*> cases[] = {{0.0f, "0.0"}, {250.0f, "250.0"}, {0.1f, "0.1"},
+                                                   {299.9f, "299.9"}, {-3.5f, "-3.5"}, {1e20f, "1e+20"}};
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(game::UserDataJson::FloatText(value), text);
+        EXPECT_EQ(std::strtof(text, nullptr), value);
+    }
+}
+
+}  // namespace
