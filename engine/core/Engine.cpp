@@ -17,6 +17,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/IRenderer.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -25,7 +26,8 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)), tasks_(std::make_unique<TaskScheduler>(*this)),
-      timers_(std::make_unique<Timers>(*this)) {
+      timers_(std::make_unique<Timers>(*this)),
+      tweens_(std::make_unique<TweenManager>(*this)) {
     log::Init();
     if (!clocks_.real) clocks_.real = std::make_shared<SteadyClock>();
     if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
@@ -132,6 +134,7 @@ void Engine::Tick(float dt) {
     tasks_->RunFrame();
     timers_->RunFrame();
     // phase: tweens
+    tweens_->Update();
     // phase: trigger contacts
     physics_->StepContacts();
     FreeDestroyed();

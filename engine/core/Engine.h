@@ -19,6 +19,7 @@ class GameObject;
 class Component;
 class TaskScheduler;
 class Timers;
+class TweenManager;
 class IRenderer;
 class AudioBackend;
 class UiSystem;
@@ -51,6 +52,7 @@ public:
     SceneManager& scenes() { return scenes_; }
     TaskScheduler& tasks() { return *tasks_; }
     Timers& timers() { return *timers_; }
+    TweenManager& tweens() { return *tweens_; }
     // Sound output; a silent recording backend until the window plugs in a real one.
     AudioBackend& audio() { return *audio_; }
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
@@ -107,6 +109,7 @@ private:
     SceneManager scenes_;
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<Timers> timers_;
+    std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<Localization> localization_;

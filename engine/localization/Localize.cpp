@@ -10,7 +10,13 @@ namespace engine {
 
 void Localize::SetTerm(std::string term) {
     term_ = std::move(term);
+    parameters_.clear();
     if (isActiveAndEnabled()) OnLocalize();
+}
+
+void Localize::SetFormatted(std::string term, std::vector<std::string> values) {
+    term_ = std::move(term);
+    parameters_ = std::move(values);
 }
 
 void Localize::OnLocalize() {
@@ -20,7 +26,15 @@ void Localize::OnLocalize() {
         log::Warn("localisation: label '{}' names the unknown term '{}'", gameObject().name(), term_);
         return;
     }
-    if (auto* label = GetComponent<Text>()) label->SetText(loc.Translate(term_));
+    auto* label = GetComponent<Text>();
+    if (!label) return;
+    try {
+        label->SetText(Localization::FillParameters(loc.Translate(term_), parameters_));
+    } catch (const LocalizationError& e) {
+        // A term with parameters that the code has not filled yet stays as it is, quietly.
+        if (parameters_.empty()) return;
+        log::Warn("localisation: label '{}': {}", gameObject().name(), e.what());
+    }
 }
 
 void Localize::OnEnable() {

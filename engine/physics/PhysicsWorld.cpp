@@ -73,22 +73,24 @@ void PhysicsWorld::StepContacts() {
 
     std::set<std::pair<int, int>> touching;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
-    for (size_t i = 0; i < shapes.size(); ++i)
-        for (size_t k = i + 1; k < shapes.size(); ++k) {
-            Collider* a = shapes[i].collider;
-            Collider* b = shapes[k].collider;
-            if (!a->isTrigger() && !b->isTrigger()) continue;
-            if (&a->gameObject() == &b->gameObject()) continue;
-            // Sweep one along the movement relative to the other.
+    // Each trigger against every other shape; a pair of triggers is taken once, from
+    // the one made first, which therefore hears first.
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        Collider* trigger = shapes[i].collider;
+        if (!trigger->isTrigger()) continue;
+        for (size_t k = 0; k < shapes.size(); ++k) {
+            Collider* other = shapes[k].collider;
+            if (k == i || (other->isTrigger() && k < i)) continue;
+            if (&trigger->gameObject() == &other->gameObject()) continue;
+            // Sweep the trigger along its movement relative to the other.
             Volume path = shapes[i].volume;
             if (!path.infinitePlane) path.sweep = shapes[i].moved - shapes[k].moved;
             if (!path.Overlaps(shapes[k].volume)) continue;
-            const std::pair<int, int> key = std::minmax(a->InstanceId(), b->InstanceId());  // copied at once
+            const std::pair<int, int> key = std::minmax(trigger->InstanceId(), other->InstanceId());  // copied at once
             touching.insert(key);
-            if (touching_.contains(key)) continue;
-            if (!a->isTrigger()) std::swap(a, b);  // the trigger hears first
-            entered.emplace_back(a, b);
+            if (!touching_.contains(key)) entered.emplace_back(trigger, other);
         }
+    }
     touching_ = std::move(touching);
 
     // Handlers run after the sweep, so they may move or destroy colliders freely.

@@ -3,7 +3,17 @@
 #include <charconv>
 #include <string_view>
 
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace game {
 
@@ -17,6 +27,41 @@ bool PrefsKit::SetActiveVirtual(engine::GameObject* obj, bool isActive) {
     if (!engine::IsValid(obj) || obj->activeSelf() == isActive) return false;
     obj->SetActive(isActive);
     return true;
+}
+
+void PrefsKit::SetAlpha(engine::Graphic* graphic, float alpha) {
+    if (!engine::IsValid(graphic)) return;
+    glm::vec4 c = graphic->color();
+    c.w = alpha;
+    graphic->SetColor(c);
+}
+
+void PrefsKit::SetAlpha(engine::SpriteRenderer* sprite, float alpha) {
+    if (!engine::IsValid(sprite)) return;
+    glm::vec4 c = sprite->color();
+    c.w = alpha;
+    sprite->SetColor(c);
+}
+
+void PrefsKit::SetCanvasGroupActive(engine::CanvasGroup& canvasGroup, bool active, bool blocksRaycasts) {
+    canvasGroup.SetAlpha(active ? 1.0f : 0.0f);
+    canvasGroup.SetBlocksRaycasts(active && blocksRaycasts);
+}
+
+bool PrefsKit::IsCanvasGroupActive(const engine::CanvasGroup& canvasGroup) {
+    return std::fabs(canvasGroup.alpha() - 1.0f) <= 0.01f;
+}
+
+bool PrefsKit::SafeValue(engine::Text* label, const std::string& value) {
+    if (!engine::IsValid(label)) return false;
+    label->SetText(value);
+    return true;
+}
+
+bool PrefsKit::IsPointerOverElement() {
+    if (!engine::Engine::Exists()) return false;
+    engine::Engine& e = engine::Engine::Get();
+    return e.ui().events().IsPointerOverInterface(e.input().pointerPosition());
 }
 
 void PrefsKit::SetPrefsIntList(engine::Preferences& prefs, const std::string& key, const std::vector<int>& numbers) {

@@ -8,8 +8,12 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+class CanvasGroup;
+class Graphic;
 class Preferences;
-}
+class SpriteRenderer;
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -30,6 +34,20 @@ public:
 
     // True for a missing or destroyed object.
     static bool IsNull(const engine::Object* obj) { return !engine::IsValid(obj); }
+
+    // Keeps the colour and replaces its alpha; nothing for a missing target.
+    static void SetAlpha(engine::Graphic* graphic, float alpha);
+    static void SetAlpha(engine::SpriteRenderer* sprite, float alpha);
+
+    // Shown (alpha 1) or hidden (alpha 0); blocks the pointer only when shown and asked to.
+    static void SetCanvasGroupActive(engine::CanvasGroup& canvasGroup, bool active, bool blocksRaycasts);
+    static bool IsCanvasGroupActive(const engine::CanvasGroup& canvasGroup);
+
+    // Sets the label's text when the label exists; returns whether it did.
+    static bool SafeValue(engine::Text* label, const std::string& value);
+
+    // Whether the pointer is over an interface element of the current engine.
+    static bool IsPointerOverElement();
 
     // Stores the numbers joined by "," under key; an empty list deletes the key.
     static void SetPrefsIntList(engine::Preferences& prefs, const std::string& key, const std::vector<int>& numbers);

@@ -1,4 +1,5 @@
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/AwaitAsset.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,33 @@ TEST_F(AssetRegistryTest, ScenesLoadThroughTheSceneManager) {
     ASSERT_TRUE(op->isDone());
     ASSERT_TRUE(op->scene());
     EXPECT_EQ(op->scene()->name(), "Hall");
+}
+
+}  // namespace
+
+namespace {
+
+engine::Task<std::string> LoadTrayName(engine::AssetRegistry& assets, engine::CancellationToken token) {
+    auto request = assets.LoadAsync("Tray", AssetKind::ObjectTemplate);
+    auto handle = co_await engine::AwaitAsset(request, token);
+    co_return handle->Get<ObjectTemplate>()->address();
+}
+
+TEST_F(AssetRegistryTest, ATaskAwaitsAnAsyncLoad) {
+    auto task = LoadTrayName(assets(), {});
+    EXPECT_FALSE(task.IsDone());
+    for (int i = 0; i < 3 && !task.IsDone(); ++i) e.Tick(1.0f / 30);
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_EQ(task.Result(), "Tray");
+}
+
+TEST_F(AssetRegistryTest, CancellingTheAwaitEndsItEvenIfTheLoadCompletesLater) {
+    engine::CancellationSource cancel;
+    auto task = LoadTrayName(assets(), cancel.token());
+    cancel.Cancel();
+    for (int i = 0; i < 3 && !task.IsDone(); ++i) e.Tick(1.0f / 30);
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_THROW(task.Result(), engine::OperationCanceled);
 }
 
 }  // namespace
