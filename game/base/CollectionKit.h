@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -58,7 +59,8 @@ public:
     // A uniformly drawn element among those satisfying `cond` (all, when cond is empty);
     // T{} when none does.
     template <class T>
-    static T GetRandomValue(const std::vector<T>& list, const std::function<bool(const T&)>& cond) {
+    static T GetRandomValue(const std::vector<T>& list,
+                            const std::type_identity_t<std::function<bool(const T&)>>& cond) {
         std::vector<size_t> indices;
         for (size_t i = 0; i < list.size(); ++i)
             if (!cond || cond(list[i])) indices.push_back(i);

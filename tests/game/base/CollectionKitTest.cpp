@@ -52,8 +52,8 @@ TEST(CollectionKit, GetRandomValuesTakesExactlyTheRequiredFromTheTop) {
 TEST(CollectionKit, RandomValueHonoursTheCondition) {
     const std::vector<int> list{1, 2, 3, 4};
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(CollectionKit::GetRandomValue<int>(list, [](const int& v) { return v == 3; }), 3);
-    EXPECT_EQ(CollectionKit::GetRandomValue<int>(list, [](const int& v) { return v > 9; }), 0);
+        EXPECT_EQ(CollectionKit::GetRandomValue(list, [](const int& v) { return v == 3; }), 3);
+    EXPECT_EQ(CollectionKit::GetRandomValue(list, [](const int& v) { return v > 9; }), 0);
     EXPECT_EQ(CollectionKit::GetRandomValue(std::vector<int>{}), 0);
 }
 

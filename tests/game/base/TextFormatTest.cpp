@@ -10,6 +10,7 @@ struct NumberCase {
     const char* pattern;
     const char* expected;
 };
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.value << " as " << c.pattern; }
 }  // namespace
 
 class CustomNumberFormat : public ::testing::TestWithParam<NumberCase> {};
