@@ -15,8 +15,12 @@ namespace game {
 
 class CollectionKit {
 public:
+    // Calls action on each element in order; an empty std::function does nothing.
     template <class T, class F>
     static void ForEach(const std::vector<T>& list, F&& action) {
+        if constexpr (IsStdFunction<std::decay_t<F>>::value) {
+            if (!action) return;
+        }
         for (const T& item : list) action(item);
     }
 
@@ -128,6 +132,11 @@ public:
     }
 
 private:
+    template <class F>
+    struct IsStdFunction : std::false_type {};
+    template <class R, class... A>
+    struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
+
     template <class T, class K, class Better>
     static T Extreme(const std::vector<T>& list, K& key, Better better) {
         if (list.empty()) return T{};

@@ -87,6 +87,14 @@ TEST(CollectionKit, AddHelpers) {
     EXPECT_EQ(ptrs.size(), 1u);
 }
 
+TEST(CollectionKit, ForEachInOrderAndToleratesAnEmptyAction) {
+    std::vector<int> seen;
+    CollectionKit::ForEach(std::vector<int>{3, 1, 2}, [&](int v) { seen.push_back(v); });
+    EXPECT_EQ(seen, (std::vector<int>{3, 1, 2}));
+    CollectionKit::ForEach(std::vector<int>{1}, std::function<void(int)>{});
+    CollectionKit::ForEach(std::vector<int>{1}, [](int) {});
+}
+
 TEST(DictCounter, AddAndSub) {
     game::DictCounter<std::string> c;
     EXPECT_EQ(c.SubValue("none", 1), 0);
