@@ -8,7 +8,9 @@
 #include "app/WindowSession.h"
 #include "content/demo/DemoScene.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/gl/FramePacer.h"
 
 namespace app {
@@ -30,6 +32,8 @@ int RunWindowedGame(const CommonOptions& options) {
         std::fprintf(stderr, "critter-bench: %s\n", error.c_str());
         return 1;
     }
+    // Sound through SDL2_mixer; without a device it logs once and stays silent.
+    e.SetAudioBackend(std::make_unique<engine::SdlAudioBackend>());
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
     e.assets().LoadScene("Demo", engine::LoadSceneMode::Single);
@@ -40,6 +44,7 @@ int RunWindowedGame(const CommonOptions& options) {
         if (g_quit) e.RequestQuit();
         if (e.quitRequested()) break;
         session->Frame(dt);
+        if (i == 0) engine::log::Info("first frame shown");
         // A stall (a dragged window, a debugger) must not become one giant step.
         dt = float(std::min(pacer.Wait(e.targetFrameRate()), 0.1));
     }

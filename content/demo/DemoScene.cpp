@@ -1,5 +1,7 @@
 #include "content/demo/DemoScene.h"
 
+#include "content/demo/DemoDrag.h"
+
 #include <memory>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -7,6 +9,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -96,6 +99,10 @@ void Build(engine::Scene& scene) {
     m.outline = true;
     m.outlineColor = {1.0f, 1.0f, 1.0f, 1.0f};
     m.outlineWidth = 4.0f;
+    auto* box = picked->AddComponent<engine::BoxCollider>();
+    box->SetCenter({0.0f, 0.5f, 0.0f});
+    box->SetSize({0.8f, 1.0f, 0.8f});
+    picked->AddComponent<DemoDrag>();
 
     // A tray of the desk, a glassy ring and a marker over a cell.
     Place(scene, "Tray", MeshBuilder().AddRoundedBox({1.9f, 0.16f, 0.9f}, 0.07f).Build(), {0.45f, 0.66f, 0.95f, 1.0f},

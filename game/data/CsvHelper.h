@@ -162,10 +162,10 @@ public:
         return ReadContent<T>(LoadFile(path), path.string(), note);
     }
 
-    // Works out T's bindings now rather than on its first read.
-    template <CsvRecord T>
+    // Works out the bindings of these record types now rather than on their first read.
+    template <CsvRecord... T>
     static void RefectType() {
-        csv::Refect<T>();
+        (csv::Refect<T>(), ...);
     }
 
     static std::string LoadFile(const std::filesystem::path& path);

@@ -99,3 +99,25 @@ TEST_F(TableCommandTest, UnknownRecordIsAUsageError) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.out.empty());
 }
+
+// Every configuration table the game ships must read cleanly as its record type.
+TEST_F(TableCommandTest, ShippedTablesReadCleanly) {
+    const std::filesystem::path config = std::filesystem::path(CB_SOURCE_DIR) / "assets" / "config";
+    int checked = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(config, ec)) {
+        if (entry.path().extension() != ".csv") continue;
+        const std::string name = entry.path().stem().string();
+        std::string record;
+        if (name.rfind("Level_", 0) == 0) record = "LevelConfigData";
+        else if (name.rfind("Stuff_", 0) == 0) record = "StuffConfigData";
+        else if (name == "AnimalConfigData") record = "AnimalConfigData";
+        else if (name == "PropConfig") record = "PropConfigData";
+        else continue;
+        const Outcome run = Table(record, entry.path());
+        EXPECT_EQ(run.exitCode, 0) << entry.path() << ": " << run.err;
+        EXPECT_TRUE(nlohmann::json::accept(run.out)) << entry.path();
+        ++checked;
+    }
+    if (checked == 0) GTEST_SKIP() << "no configuration tables under " << config;
+}

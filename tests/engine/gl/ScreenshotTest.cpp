@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GlChildProcess.h"
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wsign-compare"
@@ -47,7 +49,7 @@ protected:
     // command's error output in `log`.
     int Take(const std::string& args, Picture* out, std::string* log) {
         const fs::path png = dir_ / "shot.png", err = dir_ / "err.txt";
-        const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" CB_APP_PATH "' --seed 1 --data-dir '" +
+        const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " CB_GL_CHILD_ENV " '" CB_APP_PATH "' --seed 1 --data-dir '" +
                                 dir_.string() + "' --config-dir '" + dir_.string() + "' screenshot '" + png.string() +
                                 "' " + args + " >/dev/null 2>'" + err.string() + "'";
         const int status = std::system(cmd.c_str());

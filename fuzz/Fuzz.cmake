@@ -1,0 +1,14 @@
+# libFuzzer harnesses (clang only). Each harness carries the sources it exercises, so
+# the rest of the project need not be built with the fuzzer's instrumentation.
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "CB_BUILD_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+endif()
+
+function(cb_fuzzer name)
+  add_executable(${name} ${ARGN})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${CB_WARNINGS} -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+endfunction()
+
+cb_fuzzer(fuzz_csv fuzz/CsvHelperFuzz.cpp game/data/CsvHelper.cpp)
