@@ -135,7 +135,9 @@ TEST_F(Tweens, SequenceInsideASequencePlaysOnItsTimeline) {
         .Append(tween::LocalMoveX(tr, 0.0f, 0.5).SetEase(Ease::Linear));
     Sequence outer = tween::MakeSequence();
     outer.AppendInterval(0.5).Append(inner).SetLoops(2);
+    inner.AppendInterval(5.0).Append(outer);  // frozen once nested: ignored
     EXPECT_DOUBLE_EQ(outer.Duration(), 1.5);
+    EXPECT_DOUBLE_EQ(inner.Duration(), 1.0);
     Frames(3);  // 0.75 s: inner is half way through its first move
     EXPECT_NEAR(tr.localPosition().x, 0.5f, 1e-4f);
     Frames(2);  // 1.25 s: on the way back
