@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localize.h"
 
@@ -70,6 +72,16 @@ void Localization::LoadFile(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     LoadTable(ss.str());
+}
+
+void Localization::LoadShipped() {
+    auto text = Engine::Get().assets().Load<TextAsset>(kShippedTable);
+    if (!text) throw LocalizationError(std::string("the localisation table '") + kShippedTable + "' is missing from the assets");
+    try {
+        LoadTable(text->text());
+    } catch (const LocalizationError& e) {
+        throw LocalizationError(text->file().string() + ": " + e.what());
+    }
 }
 
 bool Localization::HasLanguage(std::string_view language) const {

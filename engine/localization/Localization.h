@@ -30,6 +30,10 @@ public:
     void LoadTable(std::string_view csv);
     // Reads the table from a file; throws LocalizationError naming the file if it cannot.
     void LoadFile(const std::string& path);
+    // The game's table: the text asset kShippedTable (assets/localization). Throws
+    // LocalizationError when it is missing or malformed.
+    static constexpr const char* kShippedTable = "LocalizationTerms";
+    void LoadShipped();
 
     const std::vector<std::string>& languages() const { return languages_; }
     bool HasLanguage(std::string_view language) const;

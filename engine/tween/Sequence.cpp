@@ -7,8 +7,11 @@
 namespace engine {
 
 namespace {
+// A sequence that is itself inside another one is frozen: changing its length would
+// leave the outer timeline wrong (and nesting the outer one into it would be a cycle).
 std::shared_ptr<detail::SequenceCore> AsSequence(const std::shared_ptr<detail::TweenCore>& c) {
-    return std::dynamic_pointer_cast<detail::SequenceCore>(c);
+    auto seq = std::dynamic_pointer_cast<detail::SequenceCore>(c);
+    return seq && !seq->nested ? seq : nullptr;
 }
 }  // namespace
 

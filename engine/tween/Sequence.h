@@ -9,7 +9,8 @@
 //   AppendCallback(f) / InsertCallback(at, f)   f runs when the playhead passes there
 //
 // A tween added to a sequence is owned by it: it no longer runs on its own, and its
-// own delay and loops (endless becomes once) count inside the sequence. Start values
+// own delay and loops (endless becomes once) count inside the sequence, so set them
+// before adding it. A sequence added to another can no longer be changed. Start values
 // are read when the playhead first reaches each tween. The sequence's ease defaults to
 // Linear; the tweens inside keep their own eases. Yoyo loops play the timeline back
 // (callbacks run only going forward); incremental loops replay it like restart loops.

@@ -71,6 +71,12 @@ public:
         : fn_([receiver, method](const Args&... a) { (receiver->*method)(a...); }),
           id_(CallBackId::Member(receiver, method)) {}
 
+    template <class C, class... P>
+        requires(sizeof...(P) == sizeof...(Args) && (std::is_same_v<std::decay_t<P>, Args> && ...))
+    CallBack(const C* receiver, void (C::*method)(P...) const)
+        : fn_([receiver, method](const Args&... a) { (receiver->*method)(a...); }),
+          id_(CallBackId::Member(receiver, method)) {}
+
     explicit operator bool() const { return static_cast<bool>(fn_); }
     void operator()(const Args&... args) const { fn_(args...); }
     const CallBackId& id() const { return id_; }
@@ -83,6 +89,8 @@ private:
 
 template <class C, class... P>
 CallBack(C*, void (C::*)(P...)) -> CallBack<std::decay_t<P>...>;
+template <class C, class... P>
+CallBack(const C*, void (C::*)(P...) const) -> CallBack<std::decay_t<P>...>;
 
 template <class T>
 class CallBackWithReturn {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,8 +15,12 @@ namespace game {
 
 class CollectionKit {
 public:
+    // Calls action on each element in order; an empty std::function does nothing.
     template <class T, class F>
     static void ForEach(const std::vector<T>& list, F&& action) {
+        if constexpr (IsStdFunction<std::decay_t<F>>::value) {
+            if (!action) return;
+        }
         for (const T& item : list) action(item);
     }
 
@@ -58,7 +63,8 @@ public:
     // A uniformly drawn element among those satisfying `cond` (all, when cond is empty);
     // T{} when none does.
     template <class T>
-    static T GetRandomValue(const std::vector<T>& list, const std::function<bool(const T&)>& cond) {
+    static T GetRandomValue(const std::vector<T>& list,
+                            const std::type_identity_t<std::function<bool(const T&)>>& cond) {
         std::vector<size_t> indices;
         for (size_t i = 0; i < list.size(); ++i)
             if (!cond || cond(list[i])) indices.push_back(i);
@@ -126,6 +132,11 @@ public:
     }
 
 private:
+    template <class F>
+    struct IsStdFunction : std::false_type {};
+    template <class R, class... A>
+    struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
+
     template <class T, class K, class Better>
     static T Extreme(const std::vector<T>& list, K& key, Better better) {
         if (list.empty()) return T{};

@@ -8,7 +8,8 @@
 //
 // A place holder is {index[,alignment][:format]}; "{{" and "}}" stand for braces.
 // Without a format, integers are written in decimal, floating-point values in their
-// shortest round-trip form, bools as "True"/"False" and texts as they are.
+// shortest round-trip form, bools as "True"/"False" and texts and characters as they
+// are. Enumerations are not accepted: pass EnumName(value) or the number you mean.
 //
 // Number formats are custom numeric patterns:
 //   0   a digit, zero when there is none      #   a digit, nothing when there is none
@@ -43,14 +44,18 @@ public:
     class Arg {
     public:
         template <class T>
-            requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>)
+            requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+                     std::is_signed_v<T>)
         Arg(T v) : value_(static_cast<int64_t>(v)) {}
         template <class T>
-            requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>)
+            requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+                     std::is_unsigned_v<T>)
         Arg(T v) : value_(static_cast<uint64_t>(v)) {}
         Arg(float v) : value_(v) {}
         Arg(double v) : value_(v) {}
         Arg(bool v) : value_(v) {}
+        // A character is text; it must outlive the formatting call, as arguments do.
+        Arg(const char& c) : value_(std::string_view(&c, 1)) {}
         Arg(const char* v) : value_(std::string_view(v)) {}
         Arg(std::string_view v) : value_(v) {}
         Arg(const std::string& v) : value_(std::string_view(v)) {}

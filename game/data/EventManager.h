@@ -46,11 +46,19 @@ public:
     void OnAddListener(EventEnum e, const CallBack<A...>& cb) { Add(e, cb); }
     template <class C, class... P>
     void OnAddListener(EventEnum e, C* receiver, void (C::*method)(P...)) { Add(e, CallBack(receiver, method)); }
+    template <class C, class... P>
+    void OnAddListener(EventEnum e, const C* receiver, void (C::*method)(P...) const) {
+        Add(e, CallBack(receiver, method));
+    }
 
     template <class... A>
     void OnRemoveListener(EventEnum e, const CallBack<A...>& cb) { Remove(e, cb); }
     template <class C, class... P>
     void OnRemoveListener(EventEnum e, C* receiver, void (C::*method)(P...)) { Remove(e, CallBack(receiver, method)); }
+    template <class C, class... P>
+    void OnRemoveListener(EventEnum e, const C* receiver, void (C::*method)(P...) const) {
+        Remove(e, CallBack(receiver, method));
+    }
 
     // Empties the event's list but keeps the event present, so later broadcasts of it
     // are silent rather than warned about.

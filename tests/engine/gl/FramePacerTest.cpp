@@ -1,3 +1,5 @@
+// The window backend is optional (CB_BUILD_WINDOW); these tests need it.
+#ifdef CB_HAVE_WINDOW
 #include <gtest/gtest.h>
 
 #include "engine/gl/FramePacer.h"
@@ -16,3 +18,4 @@ TEST(FramePacer, ReportsLateFramesAndRestartsTheSchedule) {
 }
 
 }  // namespace
+#endif  // CB_HAVE_WINDOW

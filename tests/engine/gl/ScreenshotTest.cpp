@@ -1,6 +1,8 @@
 // Renders the demo scene through `critter-bench screenshot` with SDL's offscreen driver
 // and checks the picture loosely: right size, background at the top, a drawn board in
 // the middle that is mostly not background, and text in the header.
+// The window backend is optional (CB_BUILD_WINDOW); these tests need it.
+#ifdef CB_HAVE_WINDOW
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -119,3 +121,4 @@ TEST_F(Screenshot, HonoursTheRequestedSize) {
 }
 
 }  // namespace
+#endif  // CB_HAVE_WINDOW

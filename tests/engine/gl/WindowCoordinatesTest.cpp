@@ -1,3 +1,5 @@
+// The window backend is optional (CB_BUILD_WINDOW); these tests need it.
+#ifdef CB_HAVE_WINDOW
 #include <gtest/gtest.h>
 
 #include "engine/gl/WindowCoordinates.h"
@@ -45,3 +47,4 @@ TEST(WindowCoordinates, TouchesAreNormalisedFromTheTopLeft) {
 }
 
 }  // namespace
+#endif  // CB_HAVE_WINDOW

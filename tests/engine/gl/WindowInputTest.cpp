@@ -1,6 +1,8 @@
 // Drives the real game window under a virtual X server with xdotool: presses the demo
 // scene's picked figure, drags it across the table and releases it, then reads the
 // game's log for the press and the release the engine routed to the figure's collider.
+// The window backend is optional (CB_BUILD_WINDOW); these tests need it.
+#ifdef CB_HAVE_WINDOW
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -88,3 +90,4 @@ TEST(WindowInput, XdotoolDragReachesTheFigureUnderThePointer) {
 }
 
 }  // namespace
+#endif  // CB_HAVE_WINDOW

@@ -129,6 +129,26 @@ TEST_F(Tweens, JoinRunsTogetherWithThePreviousTween) {
     EXPECT_NEAR(tr.position().x, 0.5f, 1e-4f);
 }
 
+TEST_F(Tweens, SequenceInsideASequencePlaysOnItsTimeline) {
+    Sequence inner = tween::MakeSequence();
+    inner.Append(tween::LocalMoveX(tr, 1.0f, 0.5).SetEase(Ease::Linear))
+        .Append(tween::LocalMoveX(tr, 0.0f, 0.5).SetEase(Ease::Linear));
+    Sequence outer = tween::MakeSequence();
+    outer.AppendInterval(0.5).Append(inner).SetLoops(2);
+    inner.AppendInterval(5.0).Append(outer);  // frozen once nested: ignored
+    EXPECT_DOUBLE_EQ(outer.Duration(), 1.5);
+    EXPECT_DOUBLE_EQ(inner.Duration(), 1.0);
+    Frames(3);  // 0.75 s: inner is half way through its first move
+    EXPECT_NEAR(tr.localPosition().x, 0.5f, 1e-4f);
+    Frames(2);  // 1.25 s: on the way back
+    EXPECT_NEAR(tr.localPosition().x, 0.5f, 1e-4f);
+    Frames(4);  // 2.25 s: second loop, half way out again
+    EXPECT_NEAR(tr.localPosition().x, 0.5f, 1e-4f);
+    Frames(3);
+    EXPECT_NEAR(tr.localPosition().x, 0.0f, 1e-4f);
+    EXPECT_FALSE(outer.IsActive());
+}
+
 TEST_F(Tweens, SequenceIntervalsCallbacksAndYoyoLoops) {
     std::vector<double> calls;
     Sequence s = tween::MakeSequence();

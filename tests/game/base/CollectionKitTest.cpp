@@ -52,8 +52,8 @@ TEST(CollectionKit, GetRandomValuesTakesExactlyTheRequiredFromTheTop) {
 TEST(CollectionKit, RandomValueHonoursTheCondition) {
     const std::vector<int> list{1, 2, 3, 4};
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(CollectionKit::GetRandomValue<int>(list, [](const int& v) { return v == 3; }), 3);
-    EXPECT_EQ(CollectionKit::GetRandomValue<int>(list, [](const int& v) { return v > 9; }), 0);
+        EXPECT_EQ(CollectionKit::GetRandomValue(list, [](const int& v) { return v == 3; }), 3);
+    EXPECT_EQ(CollectionKit::GetRandomValue(list, [](const int& v) { return v > 9; }), 0);
     EXPECT_EQ(CollectionKit::GetRandomValue(std::vector<int>{}), 0);
 }
 
@@ -85,6 +85,14 @@ TEST(CollectionKit, AddHelpers) {
     CollectionKit::AddNoNull(ptrs, static_cast<int*>(nullptr));
     CollectionKit::AddNoNull(ptrs, &x);
     EXPECT_EQ(ptrs.size(), 1u);
+}
+
+TEST(CollectionKit, ForEachInOrderAndToleratesAnEmptyAction) {
+    std::vector<int> seen;
+    CollectionKit::ForEach(std::vector<int>{3, 1, 2}, [&](int v) { seen.push_back(v); });
+    EXPECT_EQ(seen, (std::vector<int>{3, 1, 2}));
+    CollectionKit::ForEach(std::vector<int>{1}, std::function<void(int)>{});
+    CollectionKit::ForEach(std::vector<int>{1}, [](int) {});
 }
 
 TEST(DictCounter, AddAndSub) {

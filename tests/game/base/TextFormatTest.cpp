@@ -10,6 +10,7 @@ struct NumberCase {
     const char* pattern;
     const char* expected;
 };
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.value << " as " << c.pattern; }
 }  // namespace
 
 class CustomNumberFormat : public ::testing::TestWithParam<NumberCase> {};
@@ -52,6 +53,7 @@ TEST(TextFormat, CompositeFormats) {
     EXPECT_EQ(TextFormat::Format("{{{0}}}", 3), "{3}");
     EXPECT_EQ(TextFormat::Format("[{0,4}|{1,-3}]", 12, "x"), "[  12|x  ]");
     EXPECT_EQ(TextFormat::Format("{0} {1}", true, false), "True False");
+    EXPECT_EQ(TextFormat::Format("{0}{1}{2}", 'x', static_cast<int8_t>(-3), static_cast<uint8_t>(200)), "x-3200");
     EXPECT_EQ(TextFormat::Format("LevelID{0}@CostTime{1}秒", 3, 12.5f), "LevelID3@CostTime12.5秒");
 }
 

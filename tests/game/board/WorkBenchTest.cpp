@@ -173,12 +173,22 @@ TEST_F(WorkBenchTest, ClassifyMovesRealFiguresBetweenTrays) {
     }
 }
 
-TEST_F(WorkBenchTest, ClassifyWithoutSharedKindLeavesEveryTrayAsItWas) {
+// Whether a tray was laid out again shows in a figure moved off its slot beforehand.
+TEST_F(WorkBenchTest, ClassifyLaysOutEveryNeighbourOnlyWhenSomeKindIsShared) {
+    const glm::vec3 away{9.0f, 9.0f, 9.0f};
     Tray* below = Put("CC", 3, 1);
     Tray* center = Put("AB", 2, 1);
+    below->Drinks()[0]->transform().SetLocalPosition(away);
     bench.Classify({2, 1});
     EXPECT_EQ(Letters(*below), "CC");
     EXPECT_EQ(Letters(*center), "AB");
+    EXPECT_EQ(below->Drinks()[0]->transform().localPosition(), away) << "no shared kind: nothing is laid out";
+
+    Put("B", 2, 2);
+    bench.Classify({2, 1});
+    EXPECT_EQ(Letters(*center), "A");
+    EXPECT_EQ(Letters(*below), "CC");
+    EXPECT_EQ(below->Drinks()[0]->transform().localPosition(), Tray::DrinkPos[0]) << "laid out all the same";
     bench.Classify({0, 0});  // no tray there
 }
 

@@ -54,6 +54,7 @@ struct CellCase {
     const char* line;
     std::vector<std::string> cells;
 };
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.line; }
 
 }  // namespace
 

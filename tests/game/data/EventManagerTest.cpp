@@ -27,6 +27,7 @@ struct Listener {
     void OnInt(int v) { calls->push_back(name + ":int" + std::to_string(v)); }
     void OnCell(const Cell& c) { calls->push_back(name + ":cell" + std::to_string(c.row) + std::to_string(c.col)); }
     void OnNone() { calls->push_back(name); }
+    void OnConst(int v) const { calls->push_back(name + ":const" + std::to_string(v)); }
 };
 
 class EventManagerTest : public ::testing::Test {
@@ -94,6 +95,16 @@ TEST_F(EventManagerTest, RemovingMatchesIdentityOnly) {
     bus().BroadCast(EventEnum::OnRefreshTarget, 5);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:int5"}));
     EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(EventManagerTest, ConstHandlersRegisterAndRemoveToo) {
+    const Listener& view = a;
+    bus().OnAddListener(EventEnum::OnRefreshTarget, &view, &Listener::OnConst);
+    bus().OnAddListener(EventEnum::OnRefreshTarget, &a, &Listener::OnInt);
+    bus().BroadCast(EventEnum::OnRefreshTarget, 1);
+    bus().OnRemoveListener(EventEnum::OnRefreshTarget, &view, &Listener::OnConst);
+    bus().BroadCast(EventEnum::OnRefreshTarget, 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:const1", "a:int1", "a:int2"}));
 }
 
 TEST_F(EventManagerTest, NullListenersAreIgnored) {

@@ -250,3 +250,15 @@ TEST_F(InstantiatorTest, PreloadTellsWhetherEveryTemplateExists) {
     EXPECT_FALSE(some.Result());
     EXPECT_EQ(pipeline->loads, 3);  // Fx was kept from the first preload
 }
+
+TEST_F(InstantiatorTest, ASequenceIsRecycledInOrder) {
+    auto task = InstInstance::Instantiate<Hook>(std::vector<std::string>{"Fx", "Fx"});
+    ASSERT_TRUE(RunUntilDone(e, task));
+    std::vector<Hook*> hooks;
+    for (auto& h : task.Result()) hooks.push_back(h.Get());
+    InstInstance::Recycle(hooks);
+    EXPECT_EQ(hooks[0]->recycled, 1);
+    EXPECT_EQ(hooks[1]->recycled, 1);
+    EXPECT_EQ(InstInstance::Get().instPool().IdsOf("Fx"),
+              (std::deque<int>{hooks[0]->gameObject().InstanceId(), hooks[1]->gameObject().InstanceId()}));
+}

@@ -15,7 +15,7 @@ using namespace game;
 class LocalizedLabelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        e.localization().LoadFile(std::string(CB_SOURCE_DIR) + "/assets/localization/LocalizationTerms.csv");
+        e.localization().LoadShipped();
     }
     engine::Localization& loc() { return e.localization(); }
     engine::Engine e;
