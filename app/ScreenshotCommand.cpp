@@ -11,8 +11,10 @@
 #include "app/CommonOptions.h"
 #include "app/WindowSession.h"
 #include "content/demo/DemoScene.h"
+#include "content/screens/ScreenPreviews.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/localization/Localization.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ struct ScreenshotRequest {
     std::string scene = "Demo";
     int frames = 10;
     std::string size = "540x960";
+    std::string lang;
 };
 
 bool ParseSize(const std::string& text, glm::ivec2* size) {
@@ -49,6 +52,12 @@ void TakeScreenshot(const ScreenshotRequest& r) {
     engine::Engine e;
     app::ApplyCommonOptions(app::Options(), e);
     game::content::RegisterDemoScene(e.assets());
+    game::content::RegisterScreenPreviews(e.assets());
+    e.localization().LoadShipped();
+    if (!r.lang.empty()) {
+        if (!e.localization().HasLanguage(r.lang)) Fail("no language called '" + r.lang + "'", 2);
+        e.localization().SetCurrentLanguage(r.lang);
+    }
     if (!e.assets().LoadScene(r.scene, engine::LoadSceneMode::Single)) Fail("no scene called '" + r.scene + "'", 2);
     std::string error;
     auto session = app::WindowSession::Open(e, options, &error);
@@ -69,6 +78,7 @@ void RegisterScreenshotCommand(CLI::App& app) {
     cmd->add_option("--frames", request.frames, "Frames of 1/30 s to run before the picture (at least 1)")
         ->check(CLI::Range(1, 100000))
         ->capture_default_str();
+    cmd->add_option("--lang", request.lang, "Language of the texts, as the localisation table names it");
     cmd->add_option("--size", request.size, "Picture size in pixels, WIDTHxHEIGHT")->capture_default_str();
     cmd->callback([] { TakeScreenshot(request); });
 }
