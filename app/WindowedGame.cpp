@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "app/GameRun.h"
+#include "content/demo/DemoScene.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -38,7 +39,12 @@ int RunWindowedGame(const CommonOptions& options) {
     e.SetAudioBackend(std::make_unique<engine::SdlAudioBackend>());
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
-    StartGame(e);
+    if (options.demo) {
+        game::content::RegisterDemoScene(e.assets());
+        e.assets().LoadScene("Demo", engine::LoadSceneMode::Single);
+    } else {
+        StartGame(e);
+    }
 
     engine::gl::FramePacer pacer(e.realClock());
     float dt = 1.0f / float(std::max(e.targetFrameRate(), 1));
