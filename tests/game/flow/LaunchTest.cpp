@@ -7,7 +7,11 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/UserDataFixture.h"
 #include "game/flow/DevicePerformanceUtil.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "game/flow/BattleSceneContext.h"
 #include "game/flow/DontDestroyLoader.h"
+#include "game/flow/GameplayFlowHandler.h"
 #include "game/flow/GameLauncher.h"
 #include "game/flow/InstInstance.h"
 #include "game/flow/LoadingDialog.h"
@@ -26,14 +30,16 @@ class LaunchTest : public testing_support::UserDataFixture {
 protected:
     LaunchTest() {
         GameLauncher::ReleaseProcessServices();
-        game::content::RegisterGameScenes(engine.assets());
     }
     ~LaunchTest() override { GameLauncher::ReleaseProcessServices(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Tick(1.0f / 30.0f);
     }
+    // The game's scenes join the build list after any a test put there first.
+    void RegisterScenes() { game::content::RegisterGameScenes(engine.assets()); }
     GameLauncher* Launch() {
+        RegisterScenes();
         engine.assets().LoadScene("Launch", engine::LoadSceneMode::Single);
         Frames(1);
         GameLauncher* launcher = nullptr;
@@ -192,7 +198,44 @@ TEST_F(LaunchTest, ScenesOfOneSwitchAreEnteredOneAfterAnotherAndShownInTurn) {
     EXPECT_EQ(ProbeScene::Journal().at(6), "B.Startup A-B+");
 }
 
+// Stands in for the battle scene's component: runs the entry action as the battle does.
+class BattleProbe : public engine::Component, public game::IScene {
+public:
+    static std::vector<std::string>& Journal() {
+        static std::vector<std::string> j;
+        return j;
+    }
+    engine::Task<> Startup(std::shared_ptr<game::ISceneContext>) override { co_return; }
+    engine::Task<> OnEntered(std::shared_ptr<game::ISceneContext> context) override {
+        Journal().push_back(game::DialogUtil::dialogQueue().empty() ? "entered, no dialogs" : "entered with dialogs");
+        if (auto battle = std::dynamic_pointer_cast<game::BattleSceneContext>(context); battle && battle->OnSceneLoadDone)
+            battle->OnSceneLoadDone();
+        co_return;
+    }
+    void OnExit() override {}
+};
+
+TEST_F(LaunchTest, EnteringTheBattleClosesTheDialogsAndStartsItsMusic) {
+    engine.assets().RegisterScene("Battle", "Assets/Scenes/Battle.unity", [](engine::Scene& s) {
+        engine::GameObject::CreateIn(s, "BattleScene")->AddComponent<BattleProbe>();
+    });
+    engine.assets().Register<engine::AudioClip>("BgmAudio_Main", [] {
+        return std::make_shared<const engine::AudioClip>("BgmAudio_Main", std::vector<int16_t>(64, 0), 22050, 1);
+    });
+    Launch();
+    BattleProbe::Journal().clear();
+    game::GameplayFlowHandler::Instance().EnterBattleScene();
+    EXPECT_TRUE(game::DialogUtil::dialogQueue().empty());
+    Frames(3);
+    EXPECT_EQ(BattleProbe::Journal(), (std::vector<std::string>{"entered, no dialogs"}));
+    auto& audio = static_cast<engine::NullAudioBackend&>(engine.audio());
+    EXPECT_EQ(audio.PlayedClips(), (std::vector<std::string>{"BgmAudio_Main"}));
+    Frames(120);  // faded in to the battle volume
+    EXPECT_FLOAT_EQ(game::AudioManager::Instance()->musicEffect->volume(), 0.3f);
+}
+
 TEST_F(LaunchTest, ScenePathsComeFromTheBuildList) {
+    RegisterScenes();
     EXPECT_EQ(SceneLoader::GetScenePath("Battle"), "Assets/Scenes/Battle.unity");
     EXPECT_EQ(SceneLoader::GetScenePath("Assets/Scenes/Hall.unity"), "Assets/Scenes/Hall.unity");
     EXPECT_EQ(SceneLoader::GetScenePath("Bat"), "Bat");
