@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/UserDataFixture.h"
+#include "game/data/UserDataFixture.h"
 #include "content/screens/HallTemplates.h"
 #include "content/screens/LevelEndTemplates.h"
 #include "engine/core/GameObject.h"
