@@ -1,5 +1,6 @@
 #include "content/flow/GameScenes.h"
 
+#include "content/screens/GuideTemplates.h"
 #include "content/screens/HallTemplates.h"
 #include "content/screens/LevelEndTemplates.h"
 #include "content/flow/UiKit.h"
@@ -72,6 +73,7 @@ void RegisterGameScenes(engine::AssetRegistry& assets) {
     assets.RegisterTemplate(kAudioManagerTemplate, [](engine::Transform* parent) { return CreateAudioManager(parent); });
     RegisterHallTemplates(assets);
     RegisterLevelEndTemplates(assets);
+    RegisterGuideTemplates(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
     assets.RegisterScene("Hall", "Assets/Scenes/Hall.unity", BuildHall);
     assets.RegisterScene("Battle", "Assets/Scenes/Battle.unity", BuildBattle);

@@ -148,9 +148,11 @@ TEST_F(HallScreensTest, LanguageListSwitchesEveryLabelAndKeepsTheChoice) {
     const auto title = VisibleTexts(lang->gameObject());
     EXPECT_NE(std::find(title.begin(), title.end(), "选择语言"), title.end());
 
+    const engine::Ref<LanguageView> row(chinese);
     Tap(lang->closeBtn.Get());
     EXPECT_EQ(UserDataManager::UserData().CurrentLanguage, "Chinese (Simplified)");
-    EXPECT_TRUE(lang->languageViewDic.empty());
+    EXPECT_FALSE(row);  // the rows are gone with the list
+    EXPECT_FALSE(DialogUtil::IsDialogShowing<LanguageDialog>());
     EXPECT_TRUE(s->gameObject().activeInHierarchy());  // the settings come back
     const auto settings = VisibleTexts(s->gameObject());
     for (const char* term : {"音乐", "音效", "振动开", "隐私政策", "语言"})
