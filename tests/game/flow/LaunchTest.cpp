@@ -3,6 +3,7 @@
 #include "content/flow/GameScenes.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopHaptics.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/UserDataFixture.h"
@@ -119,6 +120,20 @@ TEST_F(LaunchTest, HallToBattleAndBackKeepsTheSameSceneObjects) {
     EXPECT_TRUE(AllActive(battle, false));
     EXPECT_EQ(SceneLoader::scenes().size(), 2u);
     EXPECT_TRUE(game::DialogUtil::IsDialogShowing<game::StartDialog>());  // opened again
+}
+
+TEST_F(LaunchTest, APressOnTheStartButtonEntersTheBattle) {
+    Launch();
+    const glm::vec2 beside{270.0f, 150.0f};
+    engine.input().PushPointerDown(beside);
+    engine.input().PushPointerUp(beside);
+    Frames(3);
+    EXPECT_EQ(SceneLoader::scenes().count("Battle"), 0u);
+    const glm::vec2 button{270.0f, 450.0f};  // the start button of a 540 x 960 screen
+    engine.input().PushPointerDown(button);
+    engine.input().PushPointerUp(button);
+    Frames(3);
+    EXPECT_EQ(SceneLoader::CurrentScene(), "Battle");
 }
 
 TEST_F(LaunchTest, WithoutStaminaTheStartButtonLeavesTheHall) {
