@@ -23,6 +23,9 @@
 #include "game/level/Desk.h"
 #include "game/level/LockBoxObs.h"
 #include "game/level/PropManager.h"
+#include "game/platform/FireBaseConstant.h"
+#include "game/platform/FirebaseManager.h"
+#include "game/base/TextFormat.h"
 #include "game/ui/CameraManager.h"
 
 namespace game {
@@ -52,6 +55,9 @@ BattleController::~BattleController() = default;
 Desk* BattleController::GetDesk() const { return desk.Get(); }
 
 engine::Task<void> BattleController::Init() {
+    const int level = UserDataManager::UserData().CurLevel;
+    FirebaseManager::Instance().SendEventWithInfo(FireBaseConstant::LevelStart,
+                                                  TextFormat::Format(FireBaseConstant::LevelStartInfo, level));
     startTime = engine::Time::time();
     CurTargetDrinkDataBase.clear();
     if (CameraManager* cameras = CameraManager::Instance()) cameras->SetBattleCamera();
@@ -195,20 +201,39 @@ engine::Task<void> BattleController::OnGameEnd(bool isWin) {
     const auto tipShowing = [] { return !BattleDialogs::Get().IsWinTipShowing(); };
     co_await engine::WaitUntil(tipShowing);
     const int reward = Reward();
-    if (isWin) {
-        result_ = LevelResult::Won;
-        // A broken table of the next level must not swallow the victory: it is reported
-        // when that level is started.
-        try {
-            ConfigManager::Instance().OnPassCurLevel();
-        } catch (const ConfigError& e) {
-            engine::log::Error("next level not loaded: {}", e.what());
-        }
-        auto ctx = std::make_shared<GameEndDialogCtx>();
-        ctx->IsWin = true;
-        ctx->RewardCoinNum = reward;
-        BattleDialogs::Get().ShowGameEnd(ctx);
-    } else if (_canRevive) {
+    if (isWin)
+        Win(reward);
+    else
+        Lose(reward);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayShotWithLoad(isWin ? "EffectAudio_Victory" : "EffectAudio_Lose", 1.0f);
+    if (observer_) observer_->OnLevelEnded(result_);
+}
+
+void BattleController::Win(int reward) {
+    result_ = LevelResult::Won;
+    const float seconds = static_cast<float>(engine::Time::time() - startTime);
+    FirebaseManager::Instance().SendEventWithInfo(
+        FireBaseConstant::LevelPass,
+        TextFormat::Format(FireBaseConstant::LevelPassInfo, UserDataManager::UserData().CurLevel, seconds));
+    // A broken table of the next level must not swallow the victory: it is reported
+    // when that level is started.
+    try {
+        ConfigManager::Instance().OnPassCurLevel();
+    } catch (const ConfigError& e) {
+        engine::log::Error("next level not loaded: {}", e.what());
+    }
+    auto ctx = std::make_shared<GameEndDialogCtx>();
+    ctx->IsWin = true;
+    ctx->RewardCoinNum = reward;
+    BattleDialogs::Get().ShowGameEnd(ctx);
+}
+
+void BattleController::Lose(int reward) {
+    FirebaseManager::Instance().SendEventWithInfo(
+        FireBaseConstant::LevelFail,
+        TextFormat::Format(FireBaseConstant::LevelFailInfo, UserDataManager::UserData().CurLevel, CurSmallLevel + 1));
+    if (_canRevive) {
         _canRevive = false;
         result_ = LevelResult::ReviveOffered;
         auto ctx = std::make_shared<ReviveDialogCtx>();
@@ -216,18 +241,15 @@ engine::Task<void> BattleController::OnGameEnd(bool isWin) {
         ctx->RewardCoinNum = reward;
         ctx->CurSmallLevel = CurSmallLevel;
         BattleDialogs::Get().ShowRevive(ctx);
-    } else {
-        result_ = LevelResult::Lost;
-        UserDataManager::OnPhysicalPowerChange(-1);
-        auto ctx = std::make_shared<GameEndDialogCtx>();
-        ctx->IsWin = false;
-        ctx->RewardCoinNum = reward;
-        ctx->PhysicalPower = -1;
-        BattleDialogs::Get().ShowGameEnd(ctx);
+        return;
     }
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlayShotWithLoad(isWin ? "EffectAudio_Victory" : "EffectAudio_Lose", 1.0f);
-    if (observer_) observer_->OnLevelEnded(result_);
+    result_ = LevelResult::Lost;
+    UserDataManager::OnPhysicalPowerChange(-1);
+    auto ctx = std::make_shared<GameEndDialogCtx>();
+    ctx->IsWin = false;
+    ctx->RewardCoinNum = reward;
+    ctx->PhysicalPower = -1;
+    BattleDialogs::Get().ShowGameEnd(ctx);
 }
 
 void BattleController::OnRevive() {

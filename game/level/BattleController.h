@@ -99,6 +99,8 @@ public:
 
 private:
     engine::Task<void> DeskReduceAsync(GridIndex index, int id);
+    void Win(int reward);
+    void Lose(int reward);
     void OnRevive();
     void OnRefreshTarget(DrinkType type) { OnSomeTypeRemove(type); }
 

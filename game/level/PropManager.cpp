@@ -6,6 +6,10 @@
 #include "game/flow/InstInstance.h"
 #include "game/level/BattleController.h"
 #include "game/level/PropsBase.h"
+#include "game/base/EnumNames.h"
+#include "game/base/TextFormat.h"
+#include "game/platform/FireBaseConstant.h"
+#include "game/platform/FirebaseManager.h"
 
 namespace game {
 
@@ -13,6 +17,10 @@ void PropManager::Init(BattleController* controller) { battleController = contro
 
 engine::Task<void> PropManager::UseProp(PropType type, glm::vec3 pos, float dis, GridIndex index,
                                         std::function<void()> /*callback*/) {
+    const int round = battleController ? battleController->CurSmallLevel + 1 : 1;
+    FirebaseManager::Instance().SendEventWithInfo(
+        FireBaseConstant::UseItem, TextFormat::Format(FireBaseConstant::UseItemInfo, std::string(EnumName(type)),
+                                                      UserDataManager::UserData().CurLevel, round));
     const PropConfigData* data = ConfigManager::Instance().GetPropData(type);
     if (!data) co_return;
     // The prop bar offers a prop only when owned or affordable, so the use goes on either way.

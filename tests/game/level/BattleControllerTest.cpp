@@ -33,6 +33,8 @@ TEST_F(BattleControllerTest, TwoRoundLevelIsWonAfterItsSecondRound) {
     EXPECT_EQ(ctrl->Result(), LevelResult::Won);
     EXPECT_TRUE(ctrl->IsPause());
     EXPECT_EQ(UserDataManager::UserData().CurLevel, 2);
+    ASSERT_EQ(analytics.size(), 2u);
+    EXPECT_EQ(analytics[1].rfind("LevelPass LevelID1@CostTime", 0), 0u) << analytics[1];
     int roundTips = 0;
     for (const auto& t : tips) roundTips += t.tipType == TipType::RoundFinish;
     EXPECT_EQ(roundTips, 2);
@@ -104,6 +106,8 @@ TEST_F(BattleControllerTest, DefeatOffersReviveOnceThenEndsSpendingOneStamina) {
     EXPECT_EQ(ends[0].PhysicalPower, -1);
     EXPECT_EQ(ctrl->Result(), LevelResult::Lost);
     EXPECT_EQ(UserDataManager::UserData().PhysicalPower, stamina - 1);
+    EXPECT_EQ(analytics, (std::vector<std::string>{"LevelStart LevelID1", "LevelFail LevelID1@TasktID1",
+                                                   "LevelFail LevelID1@TasktID1"}));
 }
 
 TEST_F(BattleControllerTest, EndlessLevelsFirstDefeatIsFinal) {

@@ -24,6 +24,9 @@
 #include "game/level/BattleDialogs.h"
 #include "game/level/Desk.h"
 #include "game/level/PropManager.h"
+#include "game/platform/AnalyticsUtil.h"
+
+#include <nlohmann/json.hpp>
 
 namespace game::leveltest {
 
@@ -60,8 +63,12 @@ protected:
         dialogs.gameEnd = [this](std::shared_ptr<GameEndDialogCtx> c) { ends.push_back(*c); };
         dialogs.revive = [this](std::shared_ptr<ReviveDialogCtx> c) { revives.push_back(*c); };
         dialogs.winTip = [this](std::shared_ptr<WinTipDialogCtx> c) { tips.push_back(*c); };
+        AnalyticsUtil::EventSender = [this](const std::string& name, const std::string& json) {
+            analytics.push_back(name + " " + nlohmann::json::parse(json).value("ext", ""));
+        };
     }
     ~LevelTest() override {
+        AnalyticsUtil::EventSender = nullptr;
         InstInstance::Shutdown();
         BattleDialogs::Get() = {};
         ConfigManager::ResetInstance();
@@ -141,6 +148,7 @@ protected:
     std::vector<GameEndDialogCtx> ends;
     std::vector<ReviveDialogCtx> revives;
     std::vector<WinTipDialogCtx> tips;
+    std::vector<std::string> analytics;  // "name info"
 };
 
 }  // namespace game::leveltest

@@ -92,8 +92,10 @@ TEST_F(ObstacleTest, KeysOpenTheNearestLockBoxThenVanishFromBoardAndDesk) {
     // came, without keys.
     EXPECT_FALSE(keysGone);
     ASSERT_EQ(desk->trayNum(), 3);
-    for (const auto& t : desk->trays())
-        if (t) EXPECT_EQ(Letters(*t).find('K'), std::string::npos);
+    for (const auto& t : desk->trays()) {
+        if (!t) continue;
+        EXPECT_EQ(Letters(*t).find('K'), std::string::npos);
+    }
     int openTips = 0;
     for (const auto& t : tips) openTips += t.tipType == TipType::OpenBox;
     EXPECT_EQ(openTips, 2);

@@ -49,6 +49,7 @@ TEST_F(PropsTest, OwnedPropIsFreeOtherwiseItsPriceIsCharged) {
     UserDataManager::OnPropNumChange(static_cast<int>(PropType::OneRemove), -2);
     Use(PropType::OneRemove, {1, 1});
     EXPECT_EQ(UserDataManager::UserData().CoinNum, 850);
+    EXPECT_EQ(analytics.back(), "UseItem PropTypeOneRemove@LevelID1@TasktID1");
 }
 
 TEST_F(PropsTest, RefreshOnlyRaisesItsEvent) {
