@@ -133,6 +133,11 @@ engine::Task<void> BattleController::DeskReduceAsync(GridIndex index, int id) {
 }
 
 void BattleController::OnSomeTypeRemove(DrinkType type) {
+    if (observer_) observer_->OnGroupCleared(type);
+    CountRemoval(type);
+}
+
+void BattleController::CountRemoval(DrinkType type) {
     ++_sumRemoveNum;
     const auto it = CurTargetDrink.find(static_cast<int>(type));
     if (it == CurTargetDrink.end()) return;
@@ -153,7 +158,6 @@ void BattleController::OnSomeTypeRemove(DrinkType type) {
 }
 
 void BattleController::OnOpenBox(DrinkType type, GridIndex index) {
-    if (observer_) observer_->OnGroupCleared(type);
     if (type != DrinkType::Key || !workBench_) return;
     const glm::vec3 origin = WorkBench::GetPoint(index);
     LockBoxObs* nearest = nullptr;

@@ -77,6 +77,7 @@ public:
     // was set up (id kDealtTray) is already in place: no sorting, no desk change.
     static constexpr int kDealtTray = -1;
     void DeskReduce(GridIndex index, int id) override;
+    // A cleared group of `type`.
     void OnSomeTypeRemove(DrinkType type) override;
     void OnOpenBox(DrinkType type, GridIndex index) override;
 
@@ -102,7 +103,9 @@ private:
     void Win(int reward);
     void Lose(int reward);
     void OnRevive();
-    void OnRefreshTarget(DrinkType type) { OnSomeTypeRemove(type); }
+    // A removal of any kind: a cleared group, or an obstacle (OnRefreshTarget).
+    void CountRemoval(DrinkType type);
+    void OnRefreshTarget(DrinkType type) { CountRemoval(type); }
 
     std::unique_ptr<WorkBench> workBench_;
     LevelMode levelMode_ = LevelMode::Normal;

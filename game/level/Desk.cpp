@@ -64,6 +64,11 @@ engine::Task<void> Desk::CreateTrays() {
 }
 
 Tray* Desk::CreateATray(const glm::vec3& pos, const std::vector<int>& kinds, TrayType type, const glm::vec3& origin) {
+    return MakeTray(_trayNum, pos, kinds, type, origin);
+}
+
+Tray* Desk::MakeTray(int id, const glm::vec3& pos, const std::vector<int>& kinds, TrayType type,
+                     const glm::vec3& origin) {
     // Trays are made from their template when the content has one, else as plain objects.
     engine::GameObject* object = nullptr;
     if (TemplatePtr tray = AssetLoader::Instance().GetObjectTemplate("Tray")) object = tray->Instantiate();
@@ -74,13 +79,24 @@ Tray* Desk::CreateATray(const glm::vec3& pos, const std::vector<int>& kinds, Tra
     object->transform().SetRotation(glm::quat(glm::radians(glm::vec3(GameDefine::TrayRotateAngleX, 0.0f, 0.0f))));
     engine::GameObject* carrier = doubleTrayBottom();
     if (type != TrayType::One && carrier) tray->SetParent(&carrier->transform());
-    tray->Init(_ctrl, pos, kinds, _trayNum, type);
-    if (_trayNum >= 0 && _trayNum < static_cast<int>(trays_.size())) trays_[_trayNum] = tray;
+    tray->Init(_ctrl, pos, kinds, id, type);
+    if (id >= 0 && id < static_cast<int>(trays_.size())) trays_[id] = tray;
     if (type == TrayType::One)
         engine::tween::Move(tray->transform(), pos, kSlideSeconds);
     else if (type == TrayType::TwoOne && carrier)
         engine::tween::Move(carrier->transform(), origin, kSlideSeconds);
     return tray;
+}
+
+Tray* Desk::PutTray(const std::vector<int>& kinds, int slot) {
+    for (int id = 0; id < static_cast<int>(trays_.size()); ++id) {
+        if (trays_[id]) continue;
+        const glm::vec3 pos = traysPos[static_cast<size_t>(slot)];
+        Tray* tray = MakeTray(id, pos, kinds, TrayType::One, pos);
+        ++_trayNum;
+        return tray;
+    }
+    return nullptr;
 }
 
 int Desk::GetDrinkCount() const { return DrinkCountFor(_ctrl->drinkDic, engine::Random::Value()); }

@@ -65,6 +65,10 @@ public:
     // which slides to `origin`) and gives it the next id.
     Tray* CreateATray(const glm::vec3& pos, const std::vector<int>& kinds, TrayType type, const glm::vec3& origin);
 
+    // An extra single tray of `kinds` on the desk at slot `slot`'s place, under the first
+    // free id; null when all ids are taken. For tools that play set trays.
+    Tray* PutTray(const std::vector<int>& kinds, int slot);
+
     // The kinds of one new tray, drawn from the controller's supply tables.
     std::vector<int> CreateTrayDrinkInfo() const;
     std::vector<int> CreateEndlessDrinkInfo() const;
@@ -85,6 +89,8 @@ public:
     void OnDisable() override;
 
 private:
+    Tray* MakeTray(int id, const glm::vec3& pos, const std::vector<int>& kinds, TrayType type, const glm::vec3& origin);
+
     int _trayNum = 0;
     int _createTraysNum = 0;
     std::array<engine::Ref<Tray>, kSlots + 1> trays_;
