@@ -3,6 +3,7 @@
 #include "content/flow/GameScenes.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopHaptics.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/UserDataFixture.h"
@@ -81,7 +82,7 @@ TEST_F(LaunchTest, StartUpRunsInOrderAndEndsInTheHallWithItsStartPage) {
     EXPECT_NE(game::AudioManager::Instance(), nullptr);  // made by the loader of process-wide objects
     EXPECT_TRUE(std::filesystem::exists(SavePath()));
     EXPECT_TRUE(game::UserDataManager::UserData().ReportFirstEnter);
-    EXPECT_EQ(game::ConfigManager::Instance().MaxLevel, 5);
+    EXPECT_EQ(game::ConfigManager::Instance().MaxLevel, 41);  // the shipped campaign: forty levels and the endless one
 
     // The launch scene is gone; the hall is the one scene the loader knows.
     EXPECT_EQ(engine.scenes().GetSceneByName("Launch"), nullptr);
@@ -119,6 +120,20 @@ TEST_F(LaunchTest, HallToBattleAndBackKeepsTheSameSceneObjects) {
     EXPECT_TRUE(AllActive(battle, false));
     EXPECT_EQ(SceneLoader::scenes().size(), 2u);
     EXPECT_TRUE(game::DialogUtil::IsDialogShowing<game::StartDialog>());  // opened again
+}
+
+TEST_F(LaunchTest, APressOnTheStartButtonEntersTheBattle) {
+    Launch();
+    const glm::vec2 beside{270.0f, 150.0f};
+    engine.input().PushPointerDown(beside);
+    engine.input().PushPointerUp(beside);
+    Frames(3);
+    EXPECT_EQ(SceneLoader::scenes().count("Battle"), 0u);
+    const glm::vec2 button{270.0f, 450.0f};  // the start button of a 540 x 960 screen
+    engine.input().PushPointerDown(button);
+    engine.input().PushPointerUp(button);
+    Frames(3);
+    EXPECT_EQ(SceneLoader::CurrentScene(), "Battle");
 }
 
 TEST_F(LaunchTest, WithoutStaminaTheStartButtonLeavesTheHall) {
