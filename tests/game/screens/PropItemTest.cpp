@@ -65,12 +65,16 @@ TEST_F(PropItemTest, StatesFollowLevelOwnedCountAndCoins) {
         std::vector<bool> groups;  // own, lock, buy, picture
         const char* shown;         // the label that carries the number
     };
-    // The hammer unlocks at level 3 and costs 150.
+    const PropConfigData* hammer = ConfigManager::Instance().GetPropData(PropType::OneRemove);
+    ASSERT_NE(hammer, nullptr);
+    const int unlock = hammer->UnlockLevel, price = hammer->Coin;
+    ASSERT_GT(unlock, 1);
+    const std::string lockText = "Level " + std::to_string(unlock), priceText = std::to_string(price);
     const Case cases[] = {
-        {2, 0, 1000, PropState::Lock, {false, true, false, false}, "Level 3"},
-        {3, 0, 149, PropState::Unusable, {false, false, true, true}, "150"},
-        {3, 0, 150, PropState::Usable, {false, false, true, true}, "150"},
-        {3, 2, 0, PropState::Usable, {true, false, false, true}, "2"},
+        {unlock - 1, 0, price * 10, PropState::Lock, {false, true, false, false}, lockText.c_str()},
+        {unlock, 0, price - 1, PropState::Unusable, {false, false, true, true}, priceText.c_str()},
+        {unlock, 0, price, PropState::Usable, {false, false, true, true}, priceText.c_str()},
+        {unlock, 2, 0, PropState::Usable, {true, false, false, true}, "2"},
     };
     for (const Case& c : cases) {
         UserData& user = UserDataManager::UserData();
@@ -87,7 +91,7 @@ TEST_F(PropItemTest, StatesFollowLevelOwnedCountAndCoins) {
                                                              : item->costText->text();
         EXPECT_EQ(shown, c.shown);
         item->SetGray();
-        EXPECT_EQ(item->grayImage->color(), c.coins < 150 ? glm::vec4(0.5f, 0.5f, 0.5f, 1) : glm::vec4(1.0f));
+        EXPECT_EQ(item->grayImage->color(), c.coins < price ? glm::vec4(0.5f, 0.5f, 0.5f, 1) : glm::vec4(1.0f));
         engine::Destroy(&item->gameObject());
         Frames(1);
     }
@@ -95,12 +99,12 @@ TEST_F(PropItemTest, StatesFollowLevelOwnedCountAndCoins) {
 
 TEST_F(PropItemTest, TheFirstUsableHammerGetsAPointerThatItsFirstPressCloses) {
     UserData& user = UserDataManager::UserData();
-    user.CurLevel = 3;
-    user.CoinNum = 500;
+    user.CurLevel = ConfigManager::Instance().GetPropData(PropType::OneRemove)->UnlockLevel;
+    user.CoinNum = 5000;
     UIPropItem* hammer = MakeItem(PropType::OneRemove);
     UIPropItem* refresh = MakeItem(PropType::Refresh);
     Frames(3);
-    EXPECT_EQ(Hands(hammer), 1u);
+    ASSERT_EQ(Hands(hammer), 1u);
     EXPECT_EQ(Hands(refresh), 0u);  // only the hammer and the rocket are introduced
     HandleView* hand = hammer->gameObject().GetComponentsInChildren<HandleView>()[0];
     Frames(15);  // a quarter second of bobbing
