@@ -1,5 +1,6 @@
 #include "game/data/UserDataJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -93,6 +94,27 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The deepest nesting of arrays and objects outside strings. Exact for valid JSON; for
+// invalid text it may be off, which does not matter because the parser refuses it.
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 std::string UserDataJson::FloatText(float value) {
@@ -120,6 +142,7 @@ std::optional<UserData> UserDataJson::Read(std::string_view text, std::string* w
         if (why) *why = std::move(reason);
         return std::nullopt;
     };
+    if (NestingDepth(text) > kMaxDepth) return fail(fmt::format("the file nests deeper than {} levels", kMaxDepth));
     const Json doc = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) return fail(text.empty() ? "the file is empty" : "the file is not valid JSON");
     if (!doc.is_object()) return fail("the file is not a JSON object");
