@@ -30,6 +30,7 @@ Engine::Engine(EngineClocks clocks) : clocks_(std::move(clocks)), tasks_(std::ma
       tweens_(std::make_unique<TweenManager>(*this)) {
     log::Init();
     if (!clocks_.real) clocks_.real = std::make_shared<SteadyClock>();
+    realStart_ = clocks_.real->Seconds();
     if (!clocks_.wall) clocks_.wall = std::make_shared<SystemWallClock>();
     audio_ = std::make_unique<NullAudioBackend>();
     ui_ = std::make_unique<UiSystem>();

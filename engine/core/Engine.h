@@ -71,6 +71,8 @@ public:
     bool devMode() const { return devMode_; }
     void SetDevMode(bool on) { devMode_ = on; }
     RealClock& realClock() { return *clocks_.real; }
+    // Real seconds since this engine was made (the application's running time).
+    double realtimeSinceStartup() const { return clocks_.real->Seconds() - realStart_; }
     WallClock& wallClock() { return *clocks_.wall; }
 
     // Frame state read through the Time facade.
@@ -83,6 +85,14 @@ public:
     int64_t frameCount() const { return frameCount_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    // The graphics quality level by index (the project's levels 1 low ... 3 high; 0 until
+    // set); `applyExpensiveChanges` records whether costly switches were allowed too.
+    int qualityLevel() const { return qualityLevel_; }
+    void SetQualityLevel(int index, bool applyExpensiveChanges) {
+        qualityLevel_ = index;
+        expensiveQualityChanges_ = applyExpensiveChanges;
+    }
+    bool expensiveQualityChanges() const { return expensiveQualityChanges_; }
 
     // The rendering backend called at the end of every Tick; null draws nothing.
     IRenderer* renderer() const { return renderer_.get(); }
@@ -129,6 +139,9 @@ private:
     float timeScale_ = 1.0f;
     int64_t frameCount_ = 0;
     int targetFrameRate_ = 30;
+    int qualityLevel_ = 0;
+    bool expensiveQualityChanges_ = false;
+    double realStart_ = 0.0;
     bool quitRequested_ = false;
     bool inTick_ = false;
 };

@@ -16,7 +16,7 @@ double Time::unscaledTime() { return Engine::Get().unscaledTime(); }
 float Time::timeScale() { return Engine::Get().timeScale(); }
 void Time::SetTimeScale(float scale) { Engine::Get().SetTimeScale(scale); }
 int64_t Time::frameCount() { return Engine::Get().frameCount(); }
-double Time::realtimeSinceStartup() { return Engine::Get().realClock().Seconds(); }
+double Time::realtimeSinceStartup() { return Engine::Get().realtimeSinceStartup(); }
 std::chrono::system_clock::time_point Time::WallNow() { return Engine::Get().wallClock().Now(); }
 int Time::targetFrameRate() { return Engine::Get().targetFrameRate(); }
 void Time::SetTargetFrameRate(int fps) { Engine::Get().SetTargetFrameRate(fps); }

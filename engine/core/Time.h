@@ -62,7 +62,7 @@ public:
     static float timeScale();
     static void SetTimeScale(float scale);
     static int64_t frameCount();
-    static double realtimeSinceStartup();  // the real-time clock
+    static double realtimeSinceStartup();  // real-time clock seconds since the engine started
     static std::chrono::system_clock::time_point WallNow();
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);

@@ -154,7 +154,7 @@ void GlRenderer::DrawCamera(const Camera& camera) {
             continue;
         }
         if (d.material->outline) DrawOutline(d, viewProj);
-        DrawMesh(d, viewProj, eye);
+        DrawMesh(d, viewProj);
     }
 
     // Blended surfaces far to near, over what is opaque, without hiding each other.
@@ -166,14 +166,14 @@ void GlRenderer::DrawCamera(const Camera& camera) {
     gl_.DepthMask(GL_FALSE);
     for (const MeshDraw* d : blended) {
         if (d->material->outline) DrawOutline(*d, viewProj);
-        DrawMesh(*d, viewProj, eye);
+        DrawMesh(*d, viewProj);
     }
     DrawSpritesAndParticles(camera, viewProj);
     gl_.DepthMask(GL_TRUE);
     gl_.Disable(GL_BLEND);
 }
 
-void GlRenderer::DrawMesh(const MeshDraw& d, const glm::mat4& viewProj, const glm::vec3&) {
+void GlRenderer::DrawMesh(const MeshDraw& d, const glm::mat4& viewProj) {
     lit_->Use();
     lit_->Set("uViewProj", viewProj);
     lit_->Set("uModel", d.model);

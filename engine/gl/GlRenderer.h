@@ -49,7 +49,7 @@ private:
     bool Init(std::string* error);
     void DrawShadowPass();
     void DrawCamera(const Camera& camera);
-    void DrawMesh(const MeshDraw& d, const glm::mat4& viewProj, const glm::vec3& eye);
+    void DrawMesh(const MeshDraw& d, const glm::mat4& viewProj);
     void DrawOutline(const MeshDraw& d, const glm::mat4& viewProj);
     void DrawSpritesAndParticles(const Camera& camera, const glm::mat4& viewProj);
     void DrawInterface(const UiSystem& ui);

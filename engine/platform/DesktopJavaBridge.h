@@ -7,6 +7,7 @@ namespace engine {
 
 class DesktopJavaBridge final : public IJavaBridge {
 public:
+    void SetDebugOutput(bool) override {}
     std::optional<JavaClass> FindClass(std::string_view name) override;
     std::optional<JavaValue> CallStatic(JavaClass cls, std::string_view method, std::span<const JavaValue> args,
                                         JavaType returns) override;

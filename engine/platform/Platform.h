@@ -20,6 +20,17 @@ public:
     // Uses new folders; preferences are read again from the new config folder.
     void SetPaths(Paths paths);
 
+    // The application's identifier (the Android package name) and version name.
+    static constexpr const char* kApplicationId = "com.critterbench.game";
+    static constexpr const char* kApplicationVersion = CB_VERSION;
+    // Whether this build runs inside an Android application.
+    static constexpr bool kRunsOnAndroid =
+#ifdef __ANDROID__
+        true;
+#else
+        false;
+#endif
+
     Preferences& prefs() { return *prefs_; }
     DeviceInfo& device() { return device_; }
     IJavaBridge& javaBridge() { return *javaBridge_; }

@@ -1,5 +1,6 @@
 #include "game/ui/AdjustSafeArea.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
 

@@ -19,11 +19,6 @@
 namespace game {
 
 namespace {
-bool& BlockFlag() {
-    static bool blocked = false;
-    return blocked;
-}
-
 const char* TypeName(BtnType t) {
     switch (t) {
         case BtnType::None: return "None";
@@ -35,8 +30,12 @@ const char* TypeName(BtnType t) {
 }
 }  // namespace
 
-bool AnimatedButton::_blockInput() { return BlockFlag(); }
-void AnimatedButton::SetBlockInput(bool on) { BlockFlag() = on; }
+engine::Sequence& AnimatedButton::blockSeq() {
+    static engine::Sequence seq;
+    return seq;
+}
+
+bool AnimatedButton::_blockInput() { return blockSeq().IsActive(); }
 
 void AnimatedButton::SetInteractable(bool on) {
     interactable = on;
@@ -237,14 +236,10 @@ void AnimatedButton::OnPointerClick(engine::PointerEventData& e) {
     }
     if (!interactable || e.button != engine::PointerButton::Left || _blockInput() || isShowLoadingMask()) return;
     if (LargeDrag()) return;
-    SetBlockInput(true);
-    blockSeq.Kill();
+    blockSeq().Kill();
     // Not bound to the button: the click often closes the dialog the button lives in,
     // and the block must still end.
-    blockSeq = engine::tween::MakeSequence()
-                   .AppendInterval(quickClick ? kQuickBlockSeconds : kBlockSeconds)
-                   .AppendCallback([] { SetBlockInput(false); })
-                   .SetUpdate(true);
+    blockSeq() = engine::tween::MakeSequence().AppendInterval(quickClick ? kQuickBlockSeconds : kBlockSeconds).SetUpdate(true);
     Press();
 }
 

@@ -80,9 +80,9 @@ public:
     GameEvent OnPointDown;
     GameEvent OnPointUp;
 
-    // The shared input block: while set, no AnimatedButton accepts a click.
+    // The shared input block: while it runs, no AnimatedButton accepts a click. It is
+    // the running block timer itself, so it ends with the engine that runs it.
     static bool _blockInput();
-    static void SetBlockInput(bool on);
 
     bool Interactable() const { return interactable; }
     void SetInteractable(bool on);
@@ -152,7 +152,7 @@ private:
     std::shared_ptr<const engine::Sprite> normalSprite_;
     engine::Ref<engine::Image> image_;  // the picture in use (btnImage or the own one)
     engine::Sequence btnSequence;
-    engine::Sequence blockSeq;
+    static engine::Sequence& blockSeq();
 };
 
 }  // namespace game

@@ -38,7 +38,6 @@ class AnimatedButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Screen::SetSize(1080, 1920);
-        AnimatedButton::SetBlockInput(false);
         ButtonSounds::SetPlayer([this](const std::string& name, float volume) {
             sounds.push_back(name + "@" + std::to_string(static_cast<int>(volume)));
         });
@@ -49,7 +48,6 @@ protected:
     }
     void TearDown() override {
         ButtonSounds::SetPlayer(nullptr);
-        AnimatedButton::SetBlockInput(false);
     }
 
     // A 200 x 200 button in the list at `pos` (offset from the screen's centre).
@@ -97,6 +95,7 @@ TEST_F(AnimatedButtonTest, OneTapCannotTriggerTwoButtonsWithinTheBlock) {
     EXPECT_FALSE(AnimatedButton::_blockInput());
     Tap(At({300, 0}));
     EXPECT_EQ(clicks, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(AnimatedButton::_blockInput());
 
     // A quick button blocks for 0.1 s only, and the block runs on unscaled time.
     a->quickClick = true;
@@ -228,4 +227,21 @@ TEST_F(AnimatedButtonTest, SilentTypeLoadingMaskAndForwardedScroll) {
     e.Tick(kFrame);
     EXPECT_EQ(scroll->seen, (std::vector<std::string>{"scroll"}));
     EXPECT_EQ(e.ui().events().selectedGameObject(), &b->gameObject());
+}
+
+TEST(AnimatedButtonBlock, ABlockNeverOutlivesTheEngineThatRunsIt) {
+    {
+        engine::Engine first;
+        engine::Screen::SetSize(1080, 1920);
+        auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+        auto* go = engine::GameObject::Create("b", &canvas->transform());
+        go->AddComponent<engine::Image>()->rectTransform().Place({0.5f, 0.5f}, {200, 200});
+        go->AddComponent<AnimatedButton>();
+        first.input().PushPointerDown({540, 960});
+        first.input().PushPointerUp({540, 960});
+        first.Tick(kFrame);
+        EXPECT_TRUE(AnimatedButton::_blockInput());
+    }
+    engine::Engine second;
+    EXPECT_FALSE(AnimatedButton::_blockInput());
 }

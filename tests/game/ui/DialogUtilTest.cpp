@@ -235,3 +235,25 @@ TEST_F(DialogUtilTest, TheGamesContextRecordsTravelWithTheirDialog) {
     auto* other = DialogUtil::ShowDialog<EndLike>(std::make_shared<ExitGameDialogCtx>(), DialogShowOption::kToast);
     EXPECT_EQ(other->shown, "none");
 }
+
+TEST_F(DialogUtilTest, ClosedEventAndHidingTheWholeSceneContainer) {
+    std::vector<Dialog<>*> closedSeen;
+    UiEvent<Dialog<>*>::Listener onClosed([&](Dialog<>* d) {
+        // Raised first: the dialog is still queued and alive.
+        EXPECT_EQ(DialogUtil::GetTopMostDialog(), d);
+        closedSeen.push_back(d);
+    });
+    Dialog<>::onDialogClosed().Add(onClosed);
+    Dialog<>* z = DialogUtil::ShowDialog<DialogZ>(DialogShowOption::kStack);
+    Dialog<>* b = DialogUtil::ShowDialog<DialogB>(DialogShowOption::kToast);
+    DialogUtil::HidePrevious();
+    EXPECT_FALSE(z->gameObject().activeInHierarchy());
+    Take();
+    DialogUtil::ShowPreviousDialog();
+    EXPECT_TRUE(b->gameObject().activeInHierarchy());
+    EXPECT_EQ(Take(), (Log{"DialogB2.OnRestore", "DialogB2.RestoreFocus"}));
+    b->Close();
+    Dialog<>::onDialogClosed().Remove(onClosed);
+    z->Close();
+    EXPECT_EQ(closedSeen, (std::vector<Dialog<>*>{b}));
+}
