@@ -39,8 +39,12 @@ bool ReadInt(const Json& v, int& out) {
 bool ReadFloat(const Json& v, float& out) {
     if (!v.is_number()) return false;
     const double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
-    out = static_cast<float>(d);
+    // The shortest text of the largest float ("3.4028235e+38") reads as a double a little
+    // above it; every double that rounds to a finite float is that float.
+    constexpr double kRoundsToFinite = 0x1.ffffffp+127;  // halfway to the next power of two
+    if (!std::isfinite(d) || std::fabs(d) >= kRoundsToFinite) return false;
+    const float largest = std::numeric_limits<float>::max();
+    out = std::fabs(d) > largest ? (d > 0 ? largest : -largest) : static_cast<float>(d);
     return true;
 }
 
