@@ -1,6 +1,8 @@
 #include "content/flow/GameScenes.h"
 
-#include "content/flow/InterimStartDialog.h"
+#include "content/screens/GuideTemplates.h"
+#include "content/screens/HallTemplates.h"
+#include "content/screens/LevelEndTemplates.h"
 #include "content/flow/UiKit.h"
 #include "content/sound/AudioManagerObject.h"
 #include "engine/assets/AssetRegistry.h"
@@ -69,7 +71,9 @@ void BuildBattle(engine::Scene& scene) { GameObject::CreateIn(scene, "BattleRoot
 
 void RegisterGameScenes(engine::AssetRegistry& assets) {
     assets.RegisterTemplate(kAudioManagerTemplate, [](engine::Transform* parent) { return CreateAudioManager(parent); });
-    RegisterInterimStartDialog(assets);
+    RegisterHallTemplates(assets);
+    RegisterLevelEndTemplates(assets);
+    RegisterGuideTemplates(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
     assets.RegisterScene("Hall", "Assets/Scenes/Hall.unity", BuildHall);
     assets.RegisterScene("Battle", "Assets/Scenes/Battle.unity", BuildBattle);
