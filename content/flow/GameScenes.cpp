@@ -1,6 +1,7 @@
 #include "content/flow/GameScenes.h"
 
 #include "content/flow/InterimStartDialog.h"
+#include "content/level/BattleObjects.h"
 #include "content/flow/UiKit.h"
 #include "content/sound/AudioManagerObject.h"
 #include "engine/assets/AssetRegistry.h"
@@ -63,7 +64,7 @@ void BuildHall(engine::Scene& scene) {
     Panel(canvas->transform(), "Backdrop", {0.5f, 0.5f}, {1080, 1920}, {0, 0}, kBackdrop, 0)->rectTransform().Stretch(0);
 }
 
-void BuildBattle(engine::Scene& scene) { GameObject::CreateIn(scene, "BattleRoot"); }
+void BuildBattle(engine::Scene& scene) { BattleObjects::Build(&scene); }
 
 }  // namespace
 
