@@ -12,6 +12,7 @@
 #include "app/GameRun.h"
 #include "app/SoundsCommand.h"
 #include "app/TableCommand.h"
+#include "tools/ReplayCommand.h"
 #include "tools/ScenarioCommand.h"
 #ifdef CB_HAVE_WINDOW
 #include "app/ScreenshotCommand.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     RegisterSoundsCommand(cli);
     RegisterTableCommand(cli);
     RegisterScenarioCommand(cli);
+    RegisterReplayCommand(cli);
 #ifdef CB_HAVE_WINDOW
     RegisterScreenshotCommand(cli);
 #endif
