@@ -36,6 +36,8 @@
 #include "game/level/Desk.h"
 #include "game/level/PropManager.h"
 #include "game/level/RocketColView.h"
+#include "game/battle_screens/BattleScreens.h"
+#include "game/battle_screens/ReviveDialog.h"
 #include "game/ui/DialogUtil.h"
 #include "game/platform/AnalyticsUtil.h"
 
@@ -148,6 +150,7 @@ public:
         RegisterTables();
         LevelTemplates::RegisterAll(engine_.assets());
         RegisterLevelEndTemplates(engine_.assets());
+        BattleScreens::Install();
         engine_.localization().LoadShipped();
         InstInstance::Init(-1, std::make_shared<AssetLoadPipeline>());
         SetUpPlayer();
@@ -310,9 +313,16 @@ private:
                 UseProp(PropType::Refresh, glm::vec3(0.0f), {0, 0});
                 break;
             case K::Revive:
-            case K::Decline:
-                if (ctrl_->Result() != LevelResult::ReviveOffered) throw ScenarioError(where + ": no revive offer to answer");
-                throw ScenarioError(where + ": the revive dialog is not part of this build yet");
+            case K::Decline: {
+                auto* dialog = dynamic_cast<ReviveDialog*>(DialogUtil::GetTopMostDialog());
+                if (ctrl_->Result() != LevelResult::ReviveOffered || !dialog)
+                    throw ScenarioError(where + ": no revive offer to answer");
+                if (step.kind == K::Revive)
+                    dialog->OnClickReviveBtn();
+                else
+                    dialog->OnClickCloseBtn();
+                break;
+            }
             case K::Wait:
                 Advance(step.seconds);
                 break;
