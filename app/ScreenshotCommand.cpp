@@ -10,6 +10,7 @@
 
 #include "app/CommonOptions.h"
 #include "app/WindowSession.h"
+#include "content/board/BoardSandbox.h"
 #include "content/demo/DemoScene.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
@@ -49,6 +50,7 @@ void TakeScreenshot(const ScreenshotRequest& r) {
     engine::Engine e;
     app::ApplyCommonOptions(app::Options(), e);
     game::content::RegisterDemoScene(e.assets());
+    game::content::RegisterBoardSandbox(e.assets());
     if (!e.assets().LoadScene(r.scene, engine::LoadSceneMode::Single)) Fail("no scene called '" + r.scene + "'", 2);
     std::string error;
     auto session = app::WindowSession::Open(e, options, &error);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/WindowSession.h"
+#include "content/board/BoardSandbox.h"
 #include "content/demo/DemoScene.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -24,6 +25,7 @@ int RunWindowedGame(const CommonOptions& options) {
     engine::Engine e;
     ApplyCommonOptions(options, e);
     game::content::RegisterDemoScene(e.assets());
+    game::content::RegisterBoardSandbox(e.assets());
     engine::gl::WindowOptions windowOptions;
     windowOptions.requireDisplay = true;
     std::string error;

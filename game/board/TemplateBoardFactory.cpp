@@ -14,7 +14,13 @@
 namespace game {
 
 engine::Task<Grid*> TemplateBoardFactory::CreateGrid() {
-    engine::Ref<Grid> grid = co_await InstInstance::Instantiate<Grid>("Grid");
+    engine::Ref<Grid> grid;
+    if (InstInstance::IsReady()) {
+        grid = co_await InstInstance::Instantiate<Grid>("Grid");
+    } else if (TemplatePtr cell = AssetLoader::Instance().GetObjectTemplate("Grid")) {
+        // Tools that run without the game's start-up (previews) build the cell directly.
+        if (engine::GameObject* made = cell->Instantiate()) grid = made->GetComponent<Grid>();
+    }
     if (!grid) throw std::runtime_error("the cell template \"Grid\" made no cell");
     co_return grid.Get();
 }
