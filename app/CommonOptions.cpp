@@ -32,6 +32,7 @@ void AddCommonOptions(CLI::App& cli, CommonOptions& o) {
     cli.add_option("--data-dir", o.dataDir, "Folder for saved progress (default: XDG data folder)");
     cli.add_option("--config-dir", o.configDir, "Folder for preferences (default: XDG config folder)");
     cli.add_flag("--dev", o.dev, "Developer mode: debug keys and overlay");
+    cli.add_flag("--demo", o.demo, "Show the rendering and input demo scene instead of the game");
 }
 
 void ApplyCommonOptions(const CommonOptions& o, engine::Engine& e) {

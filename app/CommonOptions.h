@@ -22,6 +22,7 @@ struct CommonOptions {
     std::string dataDir;
     std::string configDir;
     bool dev = false;
+    bool demo = false;  // the window's rendering and input demo instead of the game
 };
 
 // The process's parsed options.

@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <thread>
 
+#include "content/flow/GameScenes.h"
+#include "content/sound/SoundBank.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/flow/GameLauncher.h"
+#include "game/flow/SceneDefines.h"
 
 namespace app {
 
@@ -20,13 +23,18 @@ void OnQuitSignal(int) { g_quitSignal = 1; }
 
 constexpr float kFrame = 1.0f / 30.0f;
 
-// Until the real scenes are registered, the game runs one empty scene.
-void RegisterIdleScene(engine::Engine& e) {
-    e.assets().RegisterScene("Idle", "Scenes/Idle", [](engine::Scene& s) { engine::GameObject::CreateIn(s, "Idle"); });
-    e.assets().LoadScene("Idle", engine::LoadSceneMode::Single);
+}  // namespace
+
+void StartGame(engine::Engine& e) {
+    game::content::SoundBank::RegisterAll(e.assets());
+    game::content::RegisterGameScenes(e.assets());
+    e.assets().LoadScene(game::SceneDefines::Launch, engine::LoadSceneMode::Single);
 }
 
-}  // namespace
+std::optional<std::string> StartupFailure() {
+    if (const auto& error = game::GameLauncher::StartupError()) return "critter-bench: cannot start: " + *error;
+    return std::nullopt;
+}
 
 int RunGame(const CommonOptions& options) {
 #ifdef CB_HAVE_WINDOW
@@ -38,7 +46,7 @@ int RunGame(const CommonOptions& options) {
 
     engine::Engine e;
     ApplyCommonOptions(options, e);
-    RegisterIdleScene(e);
+    StartGame(e);
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
 
@@ -46,10 +54,16 @@ int RunGame(const CommonOptions& options) {
     // real time so it does not spin a core.
     const bool paced = options.frames == 0;
     const double start = e.realClock().Seconds();
+    int exitCode = 0;
     for (int64_t i = 0; options.frames == 0 || i < options.frames; ++i) {
         if (g_quitSignal) e.RequestQuit();
         if (e.quitRequested()) break;
         e.Tick(kFrame);
+        if (auto failure = StartupFailure()) {
+            std::fprintf(stderr, "%s\n", failure->c_str());
+            exitCode = 1;
+            break;
+        }
         if (paced) {
             const double due = start + static_cast<double>(i + 1) * kFrame;
             const double wait = due - e.realClock().Seconds();
@@ -57,7 +71,8 @@ int RunGame(const CommonOptions& options) {
         }
     }
     e.RequestQuit();  // quit notifications and final saves, also after the last frame
-    return 0;
+    game::GameLauncher::ReleaseProcessServices();
+    return exitCode;
 }
 
 }  // namespace app

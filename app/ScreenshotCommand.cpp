@@ -14,6 +14,8 @@
 #include "content/demo/DemoScene.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
+#include "app/GameRun.h"
+#include "game/flow/GameLauncher.h"
 
 namespace {
 
@@ -51,13 +53,17 @@ void TakeScreenshot(const ScreenshotRequest& r) {
     app::ApplyCommonOptions(app::Options(), e);
     game::content::RegisterDemoScene(e.assets());
     game::content::RegisterBoardSandbox(e.assets());
-    if (!e.assets().LoadScene(r.scene, engine::LoadSceneMode::Single)) Fail("no scene called '" + r.scene + "'", 2);
+    if (r.scene == "Launch")
+        app::StartGame(e);  // the game itself, from its start-up on
+    else if (!e.assets().LoadScene(r.scene, engine::LoadSceneMode::Single))
+        Fail("no scene called '" + r.scene + "'", 2);
     std::string error;
     auto session = app::WindowSession::Open(e, options, &error);
     if (!session) Fail(error, kNoGraphics);
     // Frames at a fixed step, so the same command draws the same picture.
     for (int i = 0; i < r.frames; ++i) session->Frame(1.0f / 30.0f, i + 1 < r.frames);
     if (!session->SaveScreenshot(r.out, &error)) Fail(error, 1);
+    game::GameLauncher::ReleaseProcessServices();
     std::printf("%s\n", r.out.c_str());
 }
 

@@ -99,7 +99,13 @@ std::optional<AssetRegistry::Loader> AssetRegistry::FindLoader(AssetKind kind, c
 }
 
 bool AssetRegistry::Contains(std::string_view address, AssetKind kind) {
-    if (kind == AssetKind::Scene) return scenePaths_.find(address) != scenePaths_.end();
+    if (kind == AssetKind::Scene) {
+        if (scenePaths_.find(address) != scenePaths_.end()) return true;
+        // A scene is also known by its build-list path ("Assets/Scenes/Hall.unity").
+        for (const auto& [name, path] : scenePaths_)
+            if (path == address) return true;
+        return false;
+    }
     return FindLoader(kind, std::string(address)).has_value();
 }
 

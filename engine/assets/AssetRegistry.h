@@ -63,7 +63,8 @@ public:
         auto h = LoadSync(address, AssetKindOf<T>::value);
         return h ? h->template Get<T>() : nullptr;
     }
-    // Starts loading a registered scene; null when the address is not a known scene.
+    // Starts loading a registered scene by its address or its path; null when neither
+    // names a known scene.
     std::shared_ptr<SceneLoadOperation> LoadScene(std::string_view address, LoadSceneMode mode);
 
     // Finishes the asynchronous loads requested before this frame (the engine calls it

@@ -5,6 +5,7 @@
 #include "game/flow/AssetLoader.h"
 #include "game/level/AudioSourceType.h"
 #include "game/level/SoundExtensions.h"
+#include "game/ui/ButtonSounds.h"
 
 namespace game {
 
@@ -13,6 +14,17 @@ bool IsOn(AudioSourceType type) { return GameOptions::Instance().IsAudioOn(stati
 
 engine::AudioClipPtr LoadClip(const std::string& name) { return AssetLoader::TryGetAsset<engine::AudioClip>(name); }
 }  // namespace
+
+void AudioManager::OnAwake() {
+    ButtonSounds::SetPlayer([](const std::string& name, float volume) {
+        if (AudioManager* audio = Instance()) audio->PlayShotWithLoad(name, volume);
+    });
+}
+
+void AudioManager::OnDestroyed() {
+    // A newer manager may already have taken over the sounds; only the current one lets go.
+    if (Instance() == this) ButtonSounds::SetPlayer(nullptr);
+}
 
 void AudioManager::PlayShotWithLoad(const std::string& fileName, float volumeScale) {
     if (!IsOn(AudioSourceType::Sfx) || !soundEffect) return;

@@ -3,7 +3,8 @@
 // music on the music source, each clip loaded by its sound name. The player's options
 // gate both: an effect that is switched off is neither loaded nor played, and music is
 // not started while music is off (a clip already playing is left alone). A clip name
-// that cannot be loaded plays nothing.
+// that cannot be loaded plays nothing. While it exists it is also the player behind the
+// interface's button press sounds.
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -27,6 +28,10 @@ public:
     void PlayBgm(const std::string& name, float soundValue, bool isFadeIn);
     // Plays the music source's clip from its start, or stops it, whatever the options say.
     void OpenOrCloseBgm(bool isOPen);
+
+private:
+    void OnAwake() override;
+    void OnDestroyed() override;
 };
 
 }  // namespace game

@@ -53,7 +53,7 @@ TEST(WindowInput, XdotoolDragReachesTheFigureUnderThePointer) {
     fs::create_directories(dir);
     const fs::path log = dir / "game.log", script = dir / "drive.sh";
     std::ofstream(script) << "set -u\n"
-                             "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " CB_GL_CHILD_ENV " '" CB_APP_PATH "' --seed 1 --data-dir '"
+                             "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " CB_GL_CHILD_ENV " '" CB_APP_PATH "' --demo --seed 1 --data-dir '"
                           << dir.string() << "' --config-dir '" << dir.string() << "' >'" << log.string()
                           << "' 2>&1 &\n"
                              "pid=$!\n"

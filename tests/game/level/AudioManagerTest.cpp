@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "game/data/GameOptions.h"
 #include "game/level/AudioManager.h"
+#include "game/ui/ButtonSounds.h"
 #include "game/level/SoundExtensions.h"
 
 using namespace engine;
@@ -61,6 +62,18 @@ TEST_F(AudioManagerTest, EffectsOverlapAtFullScale) {
     EXPECT_EQ(shots[1].clip, "EffectAudio_Victory");
     EXPECT_FLOAT_EQ(shots[1].volume, 1.0f);
     EXPECT_TRUE(Events(Kind::Stop).empty());  // the second does not cut the first
+}
+
+TEST_F(AudioManagerTest, ButtonPressSoundsPlayThroughTheManagerWhileItLives) {
+    game::ButtonSounds::Play("EffectAudio_TrayPlace", 0.5f);
+    auto shots = Events(Kind::OneShot);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].clip, "EffectAudio_TrayPlace");
+    EXPECT_FLOAT_EQ(shots[0].volume, 0.5f);
+
+    engine::Destroy(&audio->gameObject());
+    game::ButtonSounds::Play("EffectAudio_TrayPlace", 0.5f);
+    EXPECT_EQ(Events(Kind::OneShot).size(), 1u);
 }
 
 TEST_F(AudioManagerTest, WithEffectsOffNothingIsLoadedOrPlayed) {

@@ -88,6 +88,15 @@ TEST_F(AnalyticsTest, EmptyExtIsLeftOutAndAMissingTimeGetterGivesZero) {
     EXPECT_EQ(json["local_time"], "0");
 }
 
+TEST(AnalyticsRuntimeTest, RunTimeIsTheRealTimeSinceStartUpAsAFloatText) {
+    auto clock = std::make_shared<engine::ManualClock>();
+    clock->Set(1000.0);  // the device's clock has been running before the game
+    engine::Engine e({clock, nullptr});
+    clock->Advance(12.5);
+    const auto json = nlohmann::ordered_json::parse(AnalyticsUtil::BuildParams("", ""));
+    EXPECT_EQ(json["app_runtime"], "12.5");
+}
+
 TEST_F(AnalyticsTest, WithoutASenderTheEventIsDroppedWithTheErrorLine) {
     std::vector<std::string> errors;
     engine::log::Capture capture([&](auto level, const std::string& line) {

@@ -1,0 +1,26 @@
+#include "game/flow/GameplayFlowHandler.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "game/flow/BattleSceneContext.h"
+#include "game/flow/SceneDefines.h"
+#include "game/flow/SceneLoader.h"
+#include "game/level/AudioManager.h"
+#include "game/ui/DialogUtil.h"
+
+namespace game {
+
+void GameplayFlowHandler::EnterGame(const GameplayContext&) { EnterBattleScene(); }
+
+void GameplayFlowHandler::EnterBattleScene() {
+    engine::log::Info("进入战斗场景");
+    DialogUtil::CloseAll();
+    auto context = std::make_shared<BattleSceneContext>();
+    context->OnSceneLoadDone = [] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayBgm(kBattleMusic, kBattleMusicVolume, true);
+    };
+    SceneLoader::LoadScenes(std::vector<SceneInfo>{{SceneDefines::Battle, context}}).Forget();
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// Entering the hall: an action to run once the hall has been entered.
+#include <functional>
+
+#include "game/flow/ISceneContext.h"
+
+namespace game {
+
+class HallSceneContext : public ISceneContext {
+public:
+    std::function<void()> OnSceneLoadDone;
+};
+
+}  // namespace game

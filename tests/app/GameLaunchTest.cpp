@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "TempDir.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string err;
+};
+
+// Runs critter-bench with `args` (and an environment prefix), capturing stderr.
+class GameLaunchTest : public ::testing::Test {
+protected:
+    testing_support::TempDir temp;
+
+    Outcome Run(const std::string& env, const std::string& args) {
+        const auto errFile = temp / "stderr.txt";
+        const std::string command = env + " '" + CB_APP_PATH + "' " + args + " --data-dir '" + (temp / "data").string() +
+                                    "' --config-dir '" + (temp / "config").string() + "' >/dev/null 2>'" +
+                                    errFile.string() + "'";
+        Outcome run;
+        const int status = std::system(command.c_str());
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.err = testing_support::ReadFile(errFile);
+        return run;
+    }
+    std::filesystem::path CopyAssets() {
+        const auto dir = temp / "assets";
+        std::filesystem::copy(std::filesystem::path(CB_SOURCE_DIR) / "assets", dir, std::filesystem::copy_options::recursive);
+        return dir;
+    }
+};
+
+TEST_F(GameLaunchTest, HeadlessRunGoesThroughTheLoadingBarIntoTheHall) {
+    const Outcome run = Run("", "--headless --frames 90 --seed 1");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("scene Hall entered"), std::string::npos) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(temp / "data" / "CritterBench" / "users" / "UserInfo.json"));
+}
+
+TEST_F(GameLaunchTest, ABrokenTableEndsStartUpWithOneMessageAndAFailedExit) {
+    const auto assets = CopyAssets();
+    testing_support::WriteFile(assets / "config" / "Stuff_1.csv", "RowID,Col1,Col2,Col3,Col4\n1,Crate|1,,,\n");
+    const Outcome run = Run("CB_ASSETS_DIR='" + assets.string() + "'", "--headless --frames 90");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("critter-bench: cannot start: configuration: Stuff_1: line 2: column Col1"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("Stuff_1"), run.err.rfind("Stuff_1"));  // said once
+    EXPECT_EQ(run.err.find("scene Hall entered"), std::string::npos);
+}
+
+TEST_F(GameLaunchTest, AMissingTableIsNamed) {
+    const auto assets = CopyAssets();
+    std::filesystem::remove(assets / "config" / "LevelCount.txt");
+    const Outcome run = Run("CB_ASSETS_DIR='" + assets.string() + "'", "--headless --frames 90");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("LevelCount: table not found"), std::string::npos) << run.err;
+}
+
+TEST_F(GameLaunchTest, TheTableToolReadsEveryShippedTable) {
+    int tables = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(CB_SOURCE_DIR) / "assets" / "config")) {
+        const std::string name = entry.path().stem().string();
+        std::string record;
+        if (name.rfind("Level_", 0) == 0) record = "LevelConfigData";
+        else if (name.rfind("Stuff_", 0) == 0) record = "StuffConfigData";
+        else if (name == "AnimalConfigData") record = "AnimalConfigData";
+        else if (name == "PropConfig") record = "PropConfigData";
+        else continue;  // the level count is a plain number
+        SCOPED_TRACE(name);
+        const std::string command = std::string("'") + CB_APP_PATH + "' table " + record + " '" + entry.path().string() +
+                                    "' >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ++tables;
+    }
+    EXPECT_GE(tables, 12);
+}
+
+}  // namespace
