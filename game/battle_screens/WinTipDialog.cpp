@@ -90,7 +90,8 @@ void WinTipDialog::SmokeInit(glm::vec3 point, std::function<void()> action,
 engine::Task<void> WinTipDialog::SpawnSmoke(glm::vec3 /*point*/, std::function<void()> /*action*/,
                                             std::function<void(engine::Transform&)> moveCallback) {
     if (!InstInstance::IsReady()) co_return;
-    engine::Ref<EffectBase> smoke = co_await InstInstance::Instantiate<EffectBase>("FireFloorTrail", &transform());
+    auto loading = InstInstance::Instantiate<EffectBase>("FireFloorTrail", &transform());  // not inside the co_await (g++ 12)
+    engine::Ref<EffectBase> smoke = co_await loading;
     if (!smoke || !dialogContext) co_return;
     const glm::vec4 color = KindColor();
     for (const auto& p : smoke->particle) {

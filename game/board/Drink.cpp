@@ -13,7 +13,8 @@ namespace {
 engine::Task<void> PlaySmoke(engine::Ref<Drink> drink) {
     if (!InstInstance::IsReady() || !drink) co_return;
     const glm::vec3 at = drink->transform().position();
-    engine::Ref<EffectBase> smoke = co_await InstInstance::Instantiate<EffectBase>("Smoke", at, &drink->transform());
+    auto loading = InstInstance::Instantiate<EffectBase>("Smoke", at, &drink->transform());  // not inside the co_await (g++ 12)
+    engine::Ref<EffectBase> smoke = co_await loading;
     if (smoke) smoke->PlayEffect();
 }
 

@@ -75,13 +75,14 @@ engine::Task<void> Grid::LoadStuffName(int rowID, int colID) {
     const Pair<int, int> pair = ConfigManager::Instance().GetStuff(rowID, colID);
     if (pair.First == -1 && pair.Second == -1) co_return;
     const auto type = static_cast<StuffType>(pair.First);
-    const std::string_view name = EnumName(type);
+    const std::string name(EnumName(type));
     if (type != StuffType::Box && type != StuffType::Grass && type != StuffType::LockBox)
         throw std::runtime_error("cell (" + std::to_string(rowID) + ", " + std::to_string(colID) + "): " +
                                  std::to_string(pair.First) + " is no obstacle kind");
-    engine::Ref<StuffBase> stuff = co_await InstInstance::Instantiate<StuffBase>(std::string(name));
+    auto loading = InstInstance::Instantiate<StuffBase>(name);  // not inside the co_await (g++ 12)
+    engine::Ref<StuffBase> stuff = co_await loading;
     if (!stuff) throw std::runtime_error("cell (" + std::to_string(rowID) + ", " + std::to_string(colID) +
-                                         "): no obstacle template \"" + std::string(name) + "\"");
+                                         "): no obstacle template \"" + name + "\"");
     stuff->transform().SetPosition(transform().position());
     SetStuff(stuff.Get());
     stuff->Init(type, pair.Second, {rowID, colID});

@@ -22,7 +22,8 @@ engine::Task<void> StuffBase::PlayEffect(glm::vec3 origin) {
     const std::vector<std::string> names = effectNames;
     const glm::vec3 at = origin + effectOffset;
     for (const std::string& name : names) {
-        engine::Ref<EffectBase> effect = co_await InstInstance::Instantiate<EffectBase>(name);
+        auto loading = InstInstance::Instantiate<EffectBase>(name);  // not inside the co_await (g++ 12)
+        engine::Ref<EffectBase> effect = co_await loading;
         if (!effect) continue;
         effect->transform().SetPosition(at);
         effect->PlayEffect();

@@ -16,7 +16,8 @@ namespace game {
 engine::Task<Grid*> TemplateBoardFactory::CreateGrid() {
     engine::Ref<Grid> grid;
     if (InstInstance::IsReady()) {
-        grid = co_await InstInstance::Instantiate<Grid>("Grid");
+        auto loading = InstInstance::Instantiate<Grid>("Grid");  // not inside the co_await (g++ 12)
+        grid = co_await loading;
     } else if (TemplatePtr cell = AssetLoader::Instance().GetObjectTemplate("Grid")) {
         // Tools that run without the game's start-up (previews) build the cell directly.
         if (engine::GameObject* made = cell->Instantiate()) grid = made->GetComponent<Grid>();
