@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/board/BoardTemplates.h"
+#include "content/level/LevelTemplates.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -114,6 +115,7 @@ void Build(engine::Scene& scene) {
 
 void RegisterBoardSandbox(engine::AssetRegistry& assets) {
     RegisterBoardTemplates(assets);
+    LevelTemplates::RegisterAll(assets);
     assets.RegisterScene("BoardSandbox", "Scenes/BoardSandbox", Build);
 }
 

@@ -18,7 +18,6 @@
 #include "game/board/DoubleTrayBottom.h"
 #include "game/board/EffectBase.h"
 #include "game/board/Grid.h"
-#include "game/board/StuffBase.h"
 #include "game/board/Tray.h"
 
 namespace game::content {
@@ -29,9 +28,6 @@ using engine::Material;
 using engine::MeshBuilder;
 
 glm::mat4 At(glm::vec3 p, glm::vec3 s = glm::vec3(1.0f)) { return glm::scale(glm::translate(glm::mat4(1.0f), p), s); }
-glm::mat4 Turned(glm::vec3 p, glm::vec3 axis, float degrees, glm::vec3 s = glm::vec3(1.0f)) {
-    return glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), p), glm::radians(degrees), axis), s);
-}
 glm::vec4 Rgb(int r, int g, int b, float a = 1.0f) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
 
 // Sizes: cells stand 2.125 apart in x and 1.42 in z; a tray's six slots span 1.32 by 0.66.
@@ -144,57 +140,6 @@ GameObject* BuildDoubleTrayBottom(engine::Transform* parent) {
     return root;
 }
 
-GameObject* Obstacle(const char* name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh, bool canPlace) {
-    GameObject* root = GameObject::Create(name, parent);
-    auto* stuff = root->AddComponent<StuffBase>();
-    stuff->SetIsCanPlace(canPlace);
-    Model("Model", &root->transform(), std::move(mesh), glm::vec4(1.0f));
-    return root;
-}
-
-std::shared_ptr<engine::Mesh> CrateMesh(glm::vec4 wood, glm::vec4 band) {
-    MeshBuilder b;
-    b.AddRoundedBox({1.8f, 1.0f, 1.16f}, 0.08f, {At({0, 0.5f, 0}), wood});
-    for (float x : {-0.6f, 0.6f}) b.AddBox({0.14f, 1.04f, 1.2f}, {At({x, 0.5f, 0}), band});
-    b.AddBox({1.84f, 0.14f, 1.2f}, {At({0, 0.5f, 0}), band});
-    return b.Build();
-}
-
-GameObject* BuildBox(engine::Transform* parent) {
-    static const auto mesh = CrateMesh(Rgb(200, 140, 80), Rgb(150, 96, 52));
-    return Obstacle("Box", parent, mesh, false);
-}
-
-GameObject* BuildLockBox(engine::Transform* parent) {
-    static const auto mesh = [] {
-        MeshBuilder b;
-        b.AddMesh(*CrateMesh(Rgb(120, 132, 160), Rgb(80, 90, 120)));
-        const glm::vec4 gold = Rgb(255, 196, 40);
-        b.AddRoundedBox({0.46f, 0.4f, 0.16f}, 0.06f, {At({0, 0.5f, -0.64f}), gold});
-        b.AddTorus(0.14f, 0.04f, {Turned({0, 0.76f, -0.64f}, {1, 0, 0}, 90.0f), gold});
-        b.AddCylinder(0.05f, 0.1f, {Turned({0, 0.5f, -0.73f}, {1, 0, 0}, 90.0f), Rgb(60, 50, 40)});
-        return b.Build();
-    }();
-    return Obstacle("LockBox", parent, mesh, false);
-}
-
-GameObject* BuildGrass(engine::Transform* parent) {
-    static const auto mesh = [] {
-        MeshBuilder b;
-        const glm::vec4 greens[] = {Rgb(96, 176, 72), Rgb(120, 200, 90), Rgb(76, 150, 60)};
-        int n = 0;
-        for (float x = -0.8f; x <= 0.81f; x += 0.4f)
-            for (float z = -0.45f; z <= 0.46f; z += 0.3f) {
-                const float h = 0.22f + 0.08f * static_cast<float>((n * 7) % 3);
-                b.AddCone(0.09f, h, {At({x + 0.05f * ((n % 2) ? 1.0f : -1.0f), h / 2, z}), greens[n % 3]}, 8);
-                ++n;
-            }
-        b.AddRoundedBox({1.9f, 0.04f, 1.22f}, 0.02f, {At({0, 0.02f, 0}), Rgb(110, 180, 80)});
-        return b.Build();
-    }();
-    return Obstacle("Grass", parent, mesh, true);
-}
-
 GameObject* Effect(const char* name, engine::Transform* parent, engine::ParticleSettings settings, float duration) {
     GameObject* root = GameObject::Create(name, parent);
     auto* effect = root->AddComponent<EffectBase>();
@@ -228,9 +173,6 @@ void RegisterBoardTemplates(engine::AssetRegistry& assets) {
     assets.RegisterTemplate("Grid", BuildGrid);
     assets.RegisterTemplate("Tray", BuildTray);
     assets.RegisterTemplate("DoubleTrayBottom", BuildDoubleTrayBottom);
-    assets.RegisterTemplate("Box", BuildBox);
-    assets.RegisterTemplate("LockBox", BuildLockBox);
-    assets.RegisterTemplate("Grass", BuildGrass);
     assets.RegisterTemplate("PlayField", BuildPlayField);
     assets.RegisterTemplate("Bang", [](engine::Transform* p) {
         return Effect("Bang", p, engine::ParticleSettings::Burst(Rgb(255, 230, 160)), 1.0f);

@@ -70,8 +70,9 @@ TEST_F(BoardEffects, EffectRecyclesOnTheFirstFrameTwoSecondsAfterItStarted) {
     EXPECT_EQ(again.Result().Get(), effect);
 }
 
-TEST_F(BoardEffects, BrokenBoxShowsItsEffectsWhereItStood) {
-    StuffBase* box = PutObstacle("Box", 1, 2);
+TEST_F(BoardEffects, HitOccupantShowsItsEffectsWhereItStands) {
+    auto* box = engine::GameObject::Create("Occupant")->AddComponent<StuffBase>();
+    box->transform().SetPosition(Cell(1, 2).GridPos());
     box->DestroyThis({});
     Advance(0.2);
     int found = 0;

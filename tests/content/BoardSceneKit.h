@@ -13,6 +13,7 @@
 #include "TempDir.h"
 #include "content/battle_screens/WinTipTemplates.h"
 #include "content/board/BoardTemplates.h"
+#include "content/level/LevelTemplates.h"
 #include "content/sound/AudioManagerObject.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioClip.h"
@@ -55,6 +56,7 @@ protected:
         ResetServices();
         content::RegisterBoardTemplates(e.assets());
         content::RegisterWinTipTemplates(e.assets());
+        content::LevelTemplates::RegisterAll(e.assets());
         for (const std::string& name : kBoardSounds) {
             auto clip = std::make_shared<engine::AudioClip>(name, std::vector<int16_t>(100), 1000, 1);
             e.assets().Register<engine::AudioClip>(name, [clip] { return clip; });
