@@ -12,8 +12,10 @@
 #include "app/WindowSession.h"
 #include "content/board/BoardSandbox.h"
 #include "content/demo/DemoScene.h"
+#include "content/screens/ScreenPreviews.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/localization/Localization.h"
 #include "app/GameRun.h"
 #include "game/flow/GameLauncher.h"
 
@@ -28,6 +30,7 @@ struct ScreenshotRequest {
     std::string scene = "Demo";
     int frames = 10;
     std::string size = "540x960";
+    std::string lang;
 };
 
 bool ParseSize(const std::string& text, glm::ivec2* size) {
@@ -53,6 +56,12 @@ void TakeScreenshot(const ScreenshotRequest& r) {
     app::ApplyCommonOptions(app::Options(), e);
     game::content::RegisterDemoScene(e.assets());
     game::content::RegisterBoardSandbox(e.assets());
+    game::content::RegisterScreenPreviews(e.assets());
+    e.localization().LoadShipped();
+    if (!r.lang.empty()) {
+        if (!e.localization().HasLanguage(r.lang)) Fail("no language called '" + r.lang + "'", 2);
+        e.localization().SetCurrentLanguage(r.lang);
+    }
     if (r.scene == "Launch")
         app::StartGame(e);  // the game itself, from its start-up on
     else if (!e.assets().LoadScene(r.scene, engine::LoadSceneMode::Single))
@@ -77,6 +86,7 @@ void RegisterScreenshotCommand(CLI::App& app) {
     cmd->add_option("--frames", request.frames, "Frames of 1/30 s to run before the picture (at least 1)")
         ->check(CLI::Range(1, 100000))
         ->capture_default_str();
+    cmd->add_option("--lang", request.lang, "Language of the texts, as the localisation table names it");
     cmd->add_option("--size", request.size, "Picture size in pixels, WIDTHxHEIGHT")->capture_default_str();
     cmd->callback([] { TakeScreenshot(request); });
 }

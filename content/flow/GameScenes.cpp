@@ -2,8 +2,9 @@
 
 #include "content/battle_screens/WinTipTemplates.h"
 #include "content/board/BoardTemplates.h"
-
-#include "content/flow/InterimStartDialog.h"
+#include "content/screens/GuideTemplates.h"
+#include "content/screens/HallTemplates.h"
+#include "content/screens/LevelEndTemplates.h"
 #include "content/flow/UiKit.h"
 #include "content/sound/AudioManagerObject.h"
 #include "engine/assets/AssetRegistry.h"
@@ -72,7 +73,9 @@ void BuildBattle(engine::Scene& scene) { GameObject::CreateIn(scene, "BattleRoot
 
 void RegisterGameScenes(engine::AssetRegistry& assets) {
     assets.RegisterTemplate(kAudioManagerTemplate, [](engine::Transform* parent) { return CreateAudioManager(parent); });
-    RegisterInterimStartDialog(assets);
+    RegisterHallTemplates(assets);
+    RegisterLevelEndTemplates(assets);
+    RegisterGuideTemplates(assets);
     RegisterBoardTemplates(assets);
     RegisterWinTipTemplates(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
