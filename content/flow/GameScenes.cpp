@@ -1,6 +1,7 @@
 #include "content/flow/GameScenes.h"
 
 #include "content/level/BattleObjects.h"
+#include "content/screens/BattleTemplates.h"
 #include "content/screens/GuideTemplates.h"
 #include "content/screens/HallTemplates.h"
 #include "content/screens/LevelEndTemplates.h"
@@ -75,6 +76,7 @@ void RegisterGameScenes(engine::AssetRegistry& assets) {
     RegisterHallTemplates(assets);
     RegisterLevelEndTemplates(assets);
     RegisterGuideTemplates(assets);
+    RegisterBattleTemplates(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
     assets.RegisterScene("Hall", "Assets/Scenes/Hall.unity", BuildHall);
     assets.RegisterScene("Battle", "Assets/Scenes/Battle.unity", BuildBattle);

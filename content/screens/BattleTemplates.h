@@ -1,0 +1,12 @@
+#pragma once
+// The templates of the battle screen: "Dialog/BattleDialog" (level, coins, round
+// progress, the targets panel and the home button) and "Target" (one target icon).
+namespace engine {
+class AssetRegistry;
+}
+
+namespace game::content {
+
+void RegisterBattleTemplates(engine::AssetRegistry& assets);
+
+}  // namespace game::content
