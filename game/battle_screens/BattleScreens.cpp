@@ -10,15 +10,18 @@ namespace game {
 
 void BattleScreens::Install() {
     BattleDialogs& d = BattleDialogs::Get();
-    d.gameEnd = [](std::shared_ptr<GameEndDialogCtx> ctx) {
-        DialogUtil::ShowDialog<GameEndDialog>(std::move(ctx), DialogShowOption::kStack);
-    };
-    d.revive = [](std::shared_ptr<ReviveDialogCtx> ctx) {
-        DialogUtil::ShowDialog<ReviveDialog>(std::move(ctx), DialogShowOption::kStack);
-    };
-    d.battle = [](std::shared_ptr<BattleDialogContext> ctx) {
-        DialogUtil::ShowDialog<BattleDialog>(std::move(ctx), DialogShowOption::kStack);
-    };
+    if (!d.gameEnd)
+        d.gameEnd = [](std::shared_ptr<GameEndDialogCtx> ctx) {
+            DialogUtil::ShowDialog<GameEndDialog>(std::move(ctx), DialogShowOption::kStack);
+        };
+    if (!d.revive)
+        d.revive = [](std::shared_ptr<ReviveDialogCtx> ctx) {
+            DialogUtil::ShowDialog<ReviveDialog>(std::move(ctx), DialogShowOption::kStack);
+        };
+    if (!d.battle)
+        d.battle = [](std::shared_ptr<BattleDialogContext> ctx) {
+            DialogUtil::ShowDialog<BattleDialog>(std::move(ctx), DialogShowOption::kStack);
+        };
 }
 
 void BattleScreens::Uninstall() {
