@@ -3,12 +3,14 @@
 #include "content/screens/ScreenStyle.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle_screens/BattleDialog.h"
+#include "game/data/GameDefine.h"
 #include "game/level/Target.h"
 #include "game/level/TargetsManager.h"
 #include "game/ui/AnimatedButton.h"
@@ -111,6 +113,10 @@ GameObject* BuildTarget(engine::Transform* parent) {
 void RegisterBattleTemplates(engine::AssetRegistry& assets) {
     assets.RegisterTemplate("Dialog/BattleDialog", BuildBattle);
     assets.RegisterTemplate("Target", BuildTarget);
+    // The figure kinds' icons the target icons show (the animal table's IconId 0 to 7).
+    for (int id = 0; id < 8; ++id)
+        assets.Register<engine::Sprite>(GameDefine::AnimalIconNameBase + std::to_string(id),
+                                        [id] { return KindIconSprite(id); });
 }
 
 }  // namespace game::content

@@ -35,11 +35,21 @@ void BattleDialog::Show() {
     bus.OnAddListener(EventEnum::OnNextLevel, this, &BattleDialog::OnNextLevel);
     bus.OnAddListener(EventEnum::OnSmokeFly, this, &BattleDialog::SmokeEffect);
     bus.OnAddListener(EventEnum::OnCoinNumChange, this, &BattleDialog::InitCoinNum);
+    subscribed_ = true;
 }
 
 void BattleDialog::Close() {
     if (closed()) return;
     Dialog<BattleDialogContext>::Close();
+    Unsubscribe();
+}
+
+// A screen that goes with its scene without being closed must not stay on the bus.
+void BattleDialog::OnDestroy() { Unsubscribe(); }
+
+void BattleDialog::Unsubscribe() {
+    if (!subscribed_) return;
+    subscribed_ = false;
     if (homeBtn) homeBtn->onClick().Remove(CallBack(this, &BattleDialog::OnHomeBtnClick));
     EventManager& bus = EventManager::Instance();
     bus.OnRemoveListener(EventEnum::OnLoadNewSmallLevelTarget, this, &BattleDialog::RefreshSmallProcess);

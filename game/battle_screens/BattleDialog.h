@@ -71,8 +71,12 @@ public:
     void OnHomeBtnClick();
     void SmokeEffect(SmokeFlyAction action, DrinkType drinkType);
 
+    void OnDestroy() override;
+
 private:
     bool Endless() const;
+    void Unsubscribe();
+    bool subscribed_ = false;
 };
 
 }  // namespace game

@@ -107,3 +107,15 @@ TEST_F(BattleDialogTest, HomeAsksOverTheScreenAndLeavingClosesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleDialogTest, AScreenDestroyedWithItsSceneLeavesTheBus) {
+    BattleDialog* d = Open(2, 0, {{0, 1}});
+    engine::Destroy(&d->gameObject());
+    Frames(2);
+    EXPECT_EQ(EventManager::Instance().ListenerCount(EventEnum::OnLoadNewSmallLevelTarget), 0u);
+    EventManager::Instance().BroadCast(EventEnum::OnCoinNumChange);  // reaches no freed screen
+}
+
+}  // namespace
