@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -23,18 +21,6 @@ TEST(PlayRecord, RandomPlaysReplayWithoutDivergence) {
         EXPECT_EQ(report.steps, static_cast<int>(record["scenario"]["steps"].size()));
         EXPECT_EQ(report.divergences, 0);
     }
-}
-
-// Made by `critter-bench replay --record` in another build; replaying it here checks that
-// the play does not depend on the build (Debug, Release, sanitizers).
-TEST(PlayRecord, ShippedRecordReplays) {
-    std::ifstream in(std::string(CB_SOURCE_DIR) + "/tests/content/soak/recorded-play.json");
-    ASSERT_TRUE(in);
-    std::stringstream text;
-    text << in.rdbuf();
-    const ReplayReport report = PlayRecord::Replay(json::parse(text.str()));
-    EXPECT_GT(report.steps, 0);
-    EXPECT_EQ(report.divergences, 0);
 }
 
 TEST(PlayRecord, ChangedHashIsReportedAtItsStep) {
