@@ -10,6 +10,7 @@
 
 #include "app/CommonOptions.h"
 #include "app/WindowSession.h"
+#include "content/board/BoardSandbox.h"
 #include "content/demo/DemoScene.h"
 #include "content/screens/ScreenPreviews.h"
 #include "engine/assets/AssetRegistry.h"
@@ -54,6 +55,7 @@ void TakeScreenshot(const ScreenshotRequest& r) {
     engine::Engine e;
     app::ApplyCommonOptions(app::Options(), e);
     game::content::RegisterDemoScene(e.assets());
+    game::content::RegisterBoardSandbox(e.assets());
     game::content::RegisterScreenPreviews(e.assets());
     e.localization().LoadShipped();
     if (!r.lang.empty()) {

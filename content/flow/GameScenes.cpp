@@ -1,5 +1,8 @@
 #include "content/flow/GameScenes.h"
 
+#include "content/battle_screens/WinTipTemplates.h"
+#include "content/board/BoardTemplates.h"
+#include "content/level/BattleObjects.h"
 #include "content/screens/GuideTemplates.h"
 #include "content/screens/HallTemplates.h"
 #include "content/screens/LevelEndTemplates.h"
@@ -65,7 +68,7 @@ void BuildHall(engine::Scene& scene) {
     Panel(canvas->transform(), "Backdrop", {0.5f, 0.5f}, {1080, 1920}, {0, 0}, kBackdrop, 0)->rectTransform().Stretch(0);
 }
 
-void BuildBattle(engine::Scene& scene) { GameObject::CreateIn(scene, "BattleRoot"); }
+void BuildBattle(engine::Scene& scene) { BattleObjects::Build(&scene); }
 
 }  // namespace
 
@@ -74,6 +77,8 @@ void RegisterGameScenes(engine::AssetRegistry& assets) {
     RegisterHallTemplates(assets);
     RegisterLevelEndTemplates(assets);
     RegisterGuideTemplates(assets);
+    RegisterBoardTemplates(assets);
+    RegisterWinTipTemplates(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
     assets.RegisterScene("Hall", "Assets/Scenes/Hall.unity", BuildHall);
     assets.RegisterScene("Battle", "Assets/Scenes/Battle.unity", BuildBattle);

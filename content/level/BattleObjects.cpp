@@ -2,15 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "game/level/BattleController.h"
+#include "game/level/BattleScene.h"
 #include "game/level/Desk.h"
 
 namespace game::content {
 
-BattleController* BattleObjects::Build() {
-    engine::GameObject* level = engine::GameObject::Create("BattleController");
-    auto* desk = engine::GameObject::Create("Desk", &level->transform())->AddComponent<Desk>();
-    auto* ctrl = level->AddComponent<BattleController>();
-    ctrl->desk = desk;
+BattleController* BattleObjects::Build(engine::Scene* scene) {
+    engine::GameObject* root =
+        scene ? engine::GameObject::CreateIn(*scene, "BattleScene") : engine::GameObject::Create("BattleScene");
+    auto* ctrl = root->AddComponent<BattleController>();
+    ctrl->desk = engine::GameObject::Create("Desk", &root->transform())->AddComponent<Desk>();
+    root->AddComponent<BattleScene>()->ctrl = ctrl;
     return ctrl;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
-// The battle scene's level objects: the desk with its three slots and the battle
-// controller wired to it, made in the active scene.
+// The battle scene's level objects: the scene component, the battle controller and the
+// desk with its three slots, wired to one another.
+namespace engine {
+class Scene;
+}
+
 namespace game {
 class BattleController;
 }
@@ -8,8 +12,9 @@ class BattleController;
 namespace game::content {
 
 struct BattleObjects {
-    // Makes the objects and answers the controller (not yet started).
-    static BattleController* Build();
+    // Makes the objects in `scene` (the active scene when null) and answers the
+    // controller, not yet started.
+    static BattleController* Build(engine::Scene* scene = nullptr);
 };
 
 }  // namespace game::content

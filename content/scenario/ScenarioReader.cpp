@@ -128,7 +128,7 @@ Scenario ReadScenario(std::string_view text) {
     json root;
     try {
         root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
         throw ScenarioError(std::string("not JSON: ") + e.what());
     }
     OnlyMembers(root, "scenario", {"level", "level_table", "stuff_table", "seed", "coins", "props", "guide", "layout",

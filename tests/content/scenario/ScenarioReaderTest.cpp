@@ -49,6 +49,7 @@ TEST(ScenarioReader, RefusesMalformedInputWithOneLine) {
     };
     for (const Case& c : {
              Case{"[1", "not JSON"},
+             Case{R"({"steps":[{"wait":2e308}]})", "not JSON"},
              Case{"[]", "scenario: must be an object"},
              Case{R"({"levle":2})", "scenario: unknown member \"levle\""},
              Case{R"({"level":0})", "level: must be from 1 to 9999"},
