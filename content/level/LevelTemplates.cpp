@@ -64,10 +64,6 @@ void LevelTemplates::RegisterAll(engine::AssetRegistry& assets) {
         return object;
     });
     assets.RegisterTemplate("RocketAnimObject", Rocket);
-    // The pair's carrier holds its two halves; without a template the desk could never
-    // deal a pair (a batch whose carrier cannot be made is dropped).
-    assets.RegisterTemplate("DoubleTrayBottom",
-                            [](engine::Transform* p) { return engine::GameObject::Create("DoubleTrayBottom", p); });
 }
 
 }  // namespace game::content

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "content/level/BattleObjects.h"
+#include "content/board/BoardTemplates.h"
 #include "content/level/LevelTemplates.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/async/TaskScheduler.h"
@@ -143,6 +144,7 @@ public:
         engine::Random::Seed(static_cast<uint64_t>(static_cast<uint32_t>(s.seed)));
         RegisterTables();
         LevelTemplates::RegisterAll(engine_.assets());
+        RegisterBoardTemplates(engine_.assets());  // the pair's carrier among them
         InstInstance::Init(-1, std::make_shared<AssetLoadPipeline>());
         SetUpPlayer();
         try {

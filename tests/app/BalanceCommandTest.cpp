@@ -12,8 +12,9 @@
 
 namespace {
 
-int Tool(const std::string& args, std::string& out) {
-    FILE* pipe = popen((std::string("'") + CB_APP_PATH + "' " + args + " 2>&1").c_str(), "r");
+// Runs the tool; `out` gets its standard output, and its errors too when `errors` is set.
+int Tool(const std::string& args, std::string& out, bool errors = false) {
+    FILE* pipe = popen((std::string("'") + CB_APP_PATH + "' " + args + (errors ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
     if (!pipe) return -1;
     char buf[4096];
     size_t n;
@@ -46,7 +47,7 @@ TEST(BalanceCommandTest, BalanceWritesTheThreeReportFiles) {
 
 TEST(BalanceCommandTest, ALevelRangeThatIsNoRangeIsRefused) {
     std::string out;
-    EXPECT_EQ(Tool("balance --levels 5-2 --runs 1 --out /tmp/unused", out), 2);
+    EXPECT_EQ(Tool("balance --levels 5-2 --runs 1 --out /tmp/unused", out, true), 2);
     EXPECT_NE(out.find("is not a range"), std::string::npos) << out;
 }
 
