@@ -9,12 +9,14 @@
 #include "content/level/BattleObjects.h"
 #include "content/board/BoardTemplates.h"
 #include "content/level/LevelTemplates.h"
+#include "content/screens/LevelEndTemplates.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/async/Timers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/localization/Localization.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
@@ -35,6 +37,9 @@
 #include "game/level/Desk.h"
 #include "game/level/PropManager.h"
 #include "game/level/RocketColView.h"
+#include "game/battle_screens/BattleScreens.h"
+#include "game/battle_screens/ReviveDialog.h"
+#include "game/ui/DialogUtil.h"
 #include "game/platform/AnalyticsUtil.h"
 
 namespace game::content {
@@ -86,6 +91,7 @@ struct FreshServices {
         // A scenario reports no analytics.
         AnalyticsUtil::EventSender = [](const std::string&, const std::string&) {};
         BattleDialogs::Get() = {};
+        DialogUtil::Destroy();
         ConfigManager::ResetInstance();
         EventManager::ResetInstance();
         PropManager::ResetInstance();
@@ -145,6 +151,9 @@ public:
         RegisterTables();
         LevelTemplates::RegisterAll(engine_.assets());
         RegisterBoardTemplates(engine_.assets());  // the pair's carrier among them
+        RegisterLevelEndTemplates(engine_.assets());
+        BattleScreens::Install();
+        engine_.localization().LoadShipped();
         InstInstance::Init(-1, std::make_shared<AssetLoadPipeline>());
         SetUpPlayer();
         try {
@@ -329,9 +338,16 @@ private:
                 UseProp(PropType::Refresh, glm::vec3(0.0f), {0, 0});
                 break;
             case K::Revive:
-            case K::Decline:
-                if (ctrl_->Result() != LevelResult::ReviveOffered) throw ScenarioError(where + ": no revive offer to answer");
-                throw ScenarioError(where + ": the revive dialog is not part of this build yet");
+            case K::Decline: {
+                auto* dialog = dynamic_cast<ReviveDialog*>(DialogUtil::GetTopMostDialog());
+                if (ctrl_->Result() != LevelResult::ReviveOffered || !dialog)
+                    throw ScenarioError(where + ": no revive offer to answer");
+                if (step.kind == K::Revive)
+                    dialog->OnClickReviveBtn();
+                else
+                    dialog->OnClickCloseBtn();
+                break;
+            }
             case K::Wait:
                 Advance(step.seconds);
                 break;
@@ -342,11 +358,13 @@ private:
         for (long n = std::lround(seconds / kFrame); n > 0; --n) engine_.Tick(kFrame);
     }
 
-    // Runs frames until no wait, timer or tween is left (or a long limit is reached).
+    // Runs frames until no wait, one-shot timer or tween is left (or a long limit is reached).
     void Settle() {
         for (double t = 0.0; t < kSettleLimitSeconds; t += kFrame) {
             engine_.Tick(kFrame);
-            if (engine_.tasks().pendingWaitCount() == 0 && engine_.timers().activeCount() == 0 &&
+            // The idle animations' timer repeats for as long as the level plays.
+            const size_t repeating = ctrl_ && ctrl_->IdleTimerActive() ? 1 : 0;
+            if (engine_.tasks().pendingWaitCount() == 0 && engine_.timers().activeCount() <= repeating &&
                 engine_.tweens().activeCount() == 0)
                 return;
         }
