@@ -13,6 +13,8 @@
 #include "app/SoundsCommand.h"
 #include "app/TableCommand.h"
 #include "tools/ScenarioCommand.h"
+#include "tools/BalanceCommand.h"
+#include "tools/BotCommand.h"
 #ifdef CB_HAVE_WINDOW
 #include "app/ScreenshotCommand.h"
 #endif
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
     RegisterSoundsCommand(cli);
     RegisterTableCommand(cli);
     RegisterScenarioCommand(cli);
+    RegisterBotCommand(cli);
+    RegisterBalanceCommand(cli);
 #ifdef CB_HAVE_WINDOW
     RegisterScreenshotCommand(cli);
 #endif

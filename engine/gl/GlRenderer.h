@@ -53,6 +53,7 @@ private:
     void DrawOutline(const MeshDraw& d, const glm::mat4& viewProj);
     void DrawSpritesAndParticles(const Camera& camera, const glm::mat4& viewProj);
     void DrawInterface(const UiSystem& ui);
+    void WaitForLastFrame();
 
     bool gles_;
     GlFunctions gl_;
@@ -64,6 +65,8 @@ private:
     std::unique_ptr<QuadBatch> quads_;
     std::unique_ptr<ShadowMap> shadow_;
     std::unique_ptr<InterfacePass> interface_;
+    // Set when a frame's commands are issued; the next frame waits on it.
+    GLsync lastFrame_ = nullptr;
 };
 
 }  // namespace engine::gl
