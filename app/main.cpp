@@ -14,6 +14,8 @@
 #include "app/TableCommand.h"
 #include "tools/ReplayCommand.h"
 #include "tools/ScenarioCommand.h"
+#include "tools/BalanceCommand.h"
+#include "tools/BotCommand.h"
 #ifdef CB_HAVE_WINDOW
 #include "app/ScreenshotCommand.h"
 #endif
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
     RegisterTableCommand(cli);
     RegisterScenarioCommand(cli);
     RegisterReplayCommand(cli);
+    RegisterBotCommand(cli);
+    RegisterBalanceCommand(cli);
 #ifdef CB_HAVE_WINDOW
     RegisterScreenshotCommand(cli);
 #endif

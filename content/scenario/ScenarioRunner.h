@@ -4,14 +4,38 @@
 // the scenario's), the battle's desk, controller, bench and props, and the steps one by
 // one. After each step game time runs until nothing is pending, then a snapshot of the
 // board, the desk, the level's state and what happened is taken.
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "content/scenario/Scenario.h"
+
+namespace game {
+class BattleController;
+}
 
 namespace game::content {
 
 // {"steps":[snapshot...]}; ScenarioError for a step that cannot be played or a level
 // whose tables cannot be read.
 nlohmann::json RunScenario(const Scenario& scenario);
+
+// A scenario's level held open for a caller that chooses the steps as play goes on (the
+// balancing bot): the same engine, services, tables and steps as RunScenario.
+class ScenarioSession {
+public:
+    // `scenario` must outlive the session. ScenarioError as RunScenario.
+    explicit ScenarioSession(const Scenario& scenario);
+    ~ScenarioSession();
+    // Plays one step as RunScenario does, then lets game time run until nothing is pending.
+    void Play(const ScenarioStep& step);
+    BattleController& controller() const;
+    // Game seconds since the engine started.
+    double gameTime() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace game::content
