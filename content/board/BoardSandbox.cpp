@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/board/BoardStage.h"
 #include "content/board/BoardTemplates.h"
 #include "content/level/LevelTemplates.h"
 #include "engine/assets/AssetRegistry.h"
@@ -13,15 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "game/board/Grid.h"
 #include "game/board/IBoardController.h"
 #include "game/board/StuffBase.h"
 #include "game/board/TemplateBoardFactory.h"
 #include "game/board/Tray.h"
 #include "game/board/WorkBench.h"
-#include "game/ui/CameraManager.h"
 
 namespace game::content {
 namespace {
@@ -94,20 +92,7 @@ private:
 };
 
 void Build(engine::Scene& scene) {
-    engine::GameObject* cam = engine::GameObject::CreateIn(scene, "Main Camera");
-    cam->SetTag("MainCamera");
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetFieldOfView(12.5f);
-    camera->SetBackgroundColor({0.99f, 0.87f, 0.74f, 1.0f});
-    auto* cameras = cam->AddComponent<CameraManager>();
-    cameras->mainCamera = camera;
-    cameras->SetBattleCamera();
-
-    engine::GameObject* sun = engine::GameObject::CreateIn(scene, "Light");
-    sun->transform().SetEulerAngles({62.0f, -25.0f, 0.0f});
-    sun->AddComponent<engine::Light>();
-
-    engine::Engine::Get().assets().Load<engine::ObjectTemplate>("PlayField")->Instantiate();
+    BuildBoardStage(scene);
     engine::GameObject::CreateIn(scene, "Sandbox")->AddComponent<SandboxController>();
 }
 

@@ -78,8 +78,15 @@ engine::Task<void> BattleController::Init() {
     TotalLockBoxCount = config.GetCurrentLevelLockBoxCount();
     RefreshTargetDrink();
     RefreshDrinkDataBase();
-    workBench_ = std::make_unique<WorkBench>(boardFactory);
-    co_await workBench_->Init();
+    // The cells may take frames to make; a level cleared meanwhile (the player went home)
+    // drops this bench, which is kept alive here until its building ends.
+    auto bench = std::make_shared<WorkBench>(boardFactory);
+    workBench_ = bench;
+    co_await bench->Init();
+    if (workBench_ != bench) {
+        DestroyCells(*bench);
+        co_return;
+    }
     if (Desk* d = GetDesk()) d->Init(this).Forget(*d);
     TimingPlay();
     if (!listensToBackHome_) {
@@ -291,16 +298,19 @@ void BattleController::OnRevive() {
     result_ = LevelResult::Playing;
 }
 
-void BattleController::ClearAll() {
+void BattleController::DestroyCells(const WorkBench& bench) {
     // Obstacles go quietly with their cells: left for their own OnNextLevel listeners they
     // would report their removal to the level that starts next.
-    if (workBench_)
-        for (const auto& row : workBench_->Grids())
-            for (const auto& cell : row) {
-                if (!cell) continue;
-                if (StuffBase* stuff = cell->GetStuff()) engine::Destroy(&stuff->gameObject());
-                engine::Destroy(&cell->gameObject());
-            }
+    for (const auto& row : bench.Grids())
+        for (const auto& cell : row) {
+            if (!cell) continue;
+            if (StuffBase* stuff = cell->GetStuff()) engine::Destroy(&stuff->gameObject());
+            engine::Destroy(&cell->gameObject());
+        }
+}
+
+void BattleController::ClearAll() {
+    if (workBench_) DestroyCells(*workBench_);
     workBench_.reset();
     if (Desk* d = GetDesk()) d->SetTrayNum(0);
 }

@@ -107,6 +107,7 @@ public:
     void OnDisable() override;
 
 private:
+    static void DestroyCells(const WorkBench& bench);
     engine::Task<void> DeskReduceAsync(GridIndex index, int id);
     void Win(int reward);
     void Lose(int reward);
@@ -115,7 +116,7 @@ private:
     void CountRemoval(DrinkType type);
     void OnRefreshTarget(DrinkType type) { CountRemoval(type); }
 
-    std::unique_ptr<WorkBench> workBench_;
+    std::shared_ptr<WorkBench> workBench_;  // shared with Init while its cells are made
     LevelMode levelMode_ = LevelMode::Normal;
     LevelResult result_ = LevelResult::Playing;
     int _sumRemoveNum = 0;

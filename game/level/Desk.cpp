@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/board/DoubleTrayBottom.h"
 #include "game/board/Grid.h"
 #include "game/board/WorkBench.h"
 #include "game/data/ConfigManager.h"
@@ -78,7 +79,10 @@ Tray* Desk::MakeTray(int id, const glm::vec3& pos, const std::vector<int>& kinds
     object->transform().SetPosition(pos + createOffset);
     object->transform().SetRotation(glm::quat(glm::radians(glm::vec3(GameDefine::TrayRotateAngleX, 0.0f, 0.0f))));
     engine::GameObject* carrier = doubleTrayBottom();
-    if (type != TrayType::One && carrier) tray->SetParent(&carrier->transform());
+    if (type != TrayType::One && carrier) {
+        tray->SetParent(&carrier->transform());
+        if (auto* bottom = carrier->GetComponent<DoubleTrayBottom>()) bottom->AddTray(tray);
+    }
     tray->Init(_ctrl, pos, kinds, id, type);
     if (id >= 0 && id < static_cast<int>(trays_.size())) trays_[id] = tray;
     if (type == TrayType::One)

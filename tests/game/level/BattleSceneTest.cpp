@@ -42,7 +42,7 @@ protected:
     }
     void Enter(std::shared_ptr<game::ISceneContext> context) {
         SceneLoader::LoadScenes(std::vector<game::SceneInfo>{{"Battle", std::move(context)}}).Forget();
-        Frames(30);
+        Frames(60);  // the cells come from their template one by one
     }
     game::BattleController* Controller() {
         for (const auto& root : SceneLoader::scenes().at("Battle").rootObjects)
@@ -71,7 +71,7 @@ TEST_F(BattleSceneTest, EnteringWithABattleContextStartsTheLevelAndItsScreen) {
     engine::Ref<game::Grid> oldCell = ctrl->GetWorkBench()->GridAt({0, 0});
     ctrl->OnSomeTypeRemove(game::DrinkType::Taro);
     game::EventManager::Instance().BroadCast(game::EventEnum::OnNextLevel);
-    Frames(30);
+    Frames(60);
     EXPECT_FALSE(oldCell);
     ASSERT_NE(ctrl->GetWorkBench(), nullptr);
     EXPECT_NE(ctrl->GetWorkBench()->GridAt({0, 0}), nullptr);
