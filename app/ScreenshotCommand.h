@@ -1,5 +1,5 @@
 #pragma once
 #include <CLI/CLI.hpp>
 
-// `critter-bench screenshot OUT.png [--scene NAME] [--frames N] [--size WxH]`.
+// `critter-bench screenshot OUT.png [--scene NAME] [--frames N] [--size WxH] [--lang NAME]`.
 void RegisterScreenshotCommand(CLI::App& app);
