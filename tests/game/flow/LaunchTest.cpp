@@ -82,7 +82,7 @@ TEST_F(LaunchTest, StartUpRunsInOrderAndEndsInTheHallWithItsStartPage) {
     EXPECT_NE(game::AudioManager::Instance(), nullptr);  // made by the loader of process-wide objects
     EXPECT_TRUE(std::filesystem::exists(SavePath()));
     EXPECT_TRUE(game::UserDataManager::UserData().ReportFirstEnter);
-    EXPECT_EQ(game::ConfigManager::Instance().MaxLevel, 5);
+    EXPECT_EQ(game::ConfigManager::Instance().MaxLevel, 41);  // the shipped campaign: forty levels and the endless one
 
     // The launch scene is gone; the hall is the one scene the loader knows.
     EXPECT_EQ(engine.scenes().GetSceneByName("Launch"), nullptr);

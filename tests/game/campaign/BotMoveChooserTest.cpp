@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "game/campaign/BotMoveChooser.h"
+
+namespace {
+
+using game::BotDeskTray;
+using game::BotMove;
+using game::BotMoveChooser;
+using game::BotView;
+using game::DrinkType;
+using game::GridIndex;
+using game::SortTray;
+using game::StuffType;
+using game::TrayType;
+
+constexpr DrinkType A = DrinkType::Udon;
+constexpr DrinkType B = DrinkType::Gigi;
+constexpr DrinkType C = DrinkType::Melon;
+constexpr DrinkType D = DrinkType::Nicholas;
+
+void Put(BotView& view, GridIndex cell, std::vector<DrinkType> figures) {
+    view.at(cell).tray = SortTray::Of(std::move(figures));
+}
+
+// Every cell holds a one-figure tray of D except those listed.
+BotView Crowded(std::initializer_list<GridIndex> free) {
+    BotView view;
+    for (int r = 0; r < BotView::kRows; ++r)
+        for (int c = 0; c < BotView::kColumns; ++c) Put(view, {r, c}, {D});
+    for (GridIndex cell : free) view.at(cell).tray.reset();
+    return view;
+}
+
+bool Adjacent(GridIndex a, GridIndex b) { return std::abs(a.row - b.row) + std::abs(a.column - b.column) == 1; }
+
+TEST(BotMoveChooserTest, TheDropThatCompletesAGroupIsChosen) {
+    BotView view;
+    Put(view, {2, 1}, {A, A, A, A});
+    view.desk = {{0, TrayType::One, {B, C}}, {1, TrayType::One, {A, A}}};
+    const auto move = BotMoveChooser::Choose(view);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->trayId, 1);
+    EXPECT_TRUE(Adjacent(move->cell, {2, 1}));
+    // The neighbour holding more takes all six and is cleared; the dropped tray is left empty.
+    const auto outcome = BotMoveChooser::Evaluate(view, *move);
+    EXPECT_EQ(outcome.clears, 1);
+    EXPECT_EQ(outcome.emptied, 1);
+    EXPECT_FALSE(outcome.after.at({2, 1}).tray);
+    EXPECT_FALSE(outcome.after.at(move->cell).tray);
+    EXPECT_EQ(outcome.freeCells, 24);
+    EXPECT_EQ(outcome.after.desk.size(), 1u);
+}
+
+TEST(BotMoveChooserTest, AKindStillAskedForComesFirst) {
+    BotView view;
+    Put(view, {0, 0}, {A, A, A, A});
+    Put(view, {5, 3}, {B, B, B, B});
+    view.desk = {{0, TrayType::One, {A, A}}, {1, TrayType::One, {B, B}}};
+    view.targets = {{B, 1}};
+    const auto move = BotMoveChooser::Choose(view);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->trayId, 1);
+    EXPECT_TRUE(Adjacent(move->cell, {5, 3}));
+    EXPECT_EQ(BotMoveChooser::Evaluate(view, *move).targetClears, 1);
+}
+
+TEST(BotMoveChooserTest, BoxesLockBoxesAndTraysTakeNoDrop) {
+    BotView view;
+    view.at({0, 0}).obstacle = StuffType::Box;
+    view.at({0, 1}).obstacle = StuffType::LockBox;
+    view.at({0, 2}).obstacle = StuffType::Grass;
+    Put(view, {0, 3}, {C});
+    view.desk = {{0, TrayType::One, {A}}};
+    const auto moves = BotMoveChooser::Moves(view);
+    EXPECT_EQ(moves.size(), 21u);
+    for (const BotMove& move : moves) EXPECT_FALSE(move.cell.row == 0 && move.cell.column != 2) << move.cell.column;
+}
+
+TEST(BotMoveChooserTest, ADoubleTrayGoesOnTwoFreeCellsAboveEachOther) {
+    BotView view;
+    view.at({3, 2}).obstacle = StuffType::Box;
+    view.desk = {{0, TrayType::TwoTwo, {A}}, {1, TrayType::TwoOne, {A}}};
+    const auto moves = BotMoveChooser::Moves(view);
+    EXPECT_EQ(moves.size(), 18u) << "rows 0-4 as upper cell, less the two that meet the box";
+    for (const BotMove& move : moves) {
+        EXPECT_EQ(move.trayId, 0);
+        EXPECT_EQ(move.partnerId, 1);
+        EXPECT_LE(move.cell.row, 4);
+        EXPECT_FALSE(move.cell.column == 2 && (move.cell.row == 2 || move.cell.row == 3));
+    }
+}
+
+TEST(BotMoveChooserTest, TheLowerHalfOfADoubleTraySortsFirst) {
+    BotView view;
+    Put(view, {4, 0}, {A, A, A, A});
+    view.desk = {{0, TrayType::TwoTwo, {A, A}}, {1, TrayType::TwoOne, {A, A}}};
+    // The lower half on (3, 0) sorts with both neighbours: (4, 0) takes six and clears, the
+    // upper half keeps the last two, and the lower half is left empty. Had the upper half
+    // sorted first, the two left over would stand on (3, 0) instead.
+    const auto outcome = BotMoveChooser::Evaluate(view, {0, 1, {2, 0}});
+    EXPECT_EQ(outcome.clears, 1);
+    ASSERT_TRUE(outcome.after.at({2, 0}).tray);
+    EXPECT_EQ(outcome.after.at({2, 0}).tray->figures, (std::vector<DrinkType>{A, A}));
+    EXPECT_FALSE(outcome.after.at({3, 0}).tray);
+    EXPECT_FALSE(outcome.after.at({4, 0}).tray);
+}
+
+TEST(BotMoveChooserTest, ClearsReachBoxesBesideAndGrassBelow) {
+    BotView view;
+    view.at({2, 1}).obstacle = StuffType::Grass;
+    view.at({1, 1}).obstacle = StuffType::Box;
+    view.at({2, 0}).obstacle = StuffType::Box;
+    view.at({3, 3}).obstacle = StuffType::Box;  // diagonal to nothing that clears
+    Put(view, {2, 1}, {A, A, A, A});
+    view.desk = {{0, TrayType::One, {A, A}}};
+    const auto outcome = BotMoveChooser::Evaluate(view, {0, -1, {2, 2}});
+    EXPECT_EQ(outcome.clears, 1);
+    EXPECT_EQ(outcome.obstacleHits, 3) << "two boxes beside the cleared tray and the grass under it";
+    EXPECT_EQ(outcome.after.at({2, 1}).obstacle, StuffType::None);
+}
+
+TEST(BotMoveChooserTest, ADropThatFillsTheBenchLosesToOneThatClears) {
+    BotView view = Crowded({{0, 0}});
+    Put(view, {0, 1}, {A, A, A, A});
+    view.desk = {{0, TrayType::One, {B}}, {1, TrayType::One, {A, A}}};
+    EXPECT_EQ(BotMoveChooser::Evaluate(view, {0, -1, {0, 0}}).freeCells, 0);
+    EXPECT_EQ(BotMoveChooser::Choose(view), (BotMove{1, -1, {0, 0}}));
+}
+
+TEST(BotMoveChooserTest, ADropThatStrandsTheDoubleTrayIsAvoided) {
+    BotView view = Crowded({{0, 0}, {1, 0}, {5, 3}});
+    view.desk = {{0, TrayType::One, {C}}, {1, TrayType::TwoTwo, {B}}, {2, TrayType::TwoOne, {B}}};
+    EXPECT_TRUE(BotMoveChooser::Evaluate(view, {0, -1, {1, 0}}).strandsPair);
+    EXPECT_FALSE(BotMoveChooser::Evaluate(view, {0, -1, {5, 3}}).strandsPair);
+    const auto move = BotMoveChooser::Choose(view);
+    ASSERT_TRUE(move);
+    EXPECT_FALSE(BotMoveChooser::Evaluate(view, *move).strandsPair);
+    EXPECT_NE(move->cell.column, move->partnerId < 0 ? 0 : -1) << "the single tray stays out of column 0";
+}
+
+TEST(BotMoveChooserTest, NoDropOnAFullBench) {
+    BotView view = Crowded({});
+    view.desk = {{0, TrayType::One, {A}}};
+    EXPECT_FALSE(BotMoveChooser::Choose(view));
+}
+
+}  // namespace
