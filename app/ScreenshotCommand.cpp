@@ -2,7 +2,8 @@
 // renders the game in a window (SDL_VIDEODRIVER=offscreen draws without any display)
 // and writes the last frame as PNG. "Hall" and "Battle" are reached through the game's
 // own flow from its launch, as a player would; "Launch" pictures the launch itself; any
-// other name is a registered scene loaded on its own (the demo, previews). Then N more
+// other name is a registered scene loaded on its own (the demo, the screens' previews,
+// e.g. "Start"). Then N more
 // frames of 1/30 s run before the picture.
 #include "app/ScreenshotCommand.h"
 
@@ -18,6 +19,7 @@
 #include "app/PlayerRoute.h"
 #include "app/WindowSession.h"
 #include "content/demo/DemoScene.h"
+#include "content/screens/ScreenPreviews.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/localization/Localization.h"
@@ -94,20 +96,20 @@ void TakeScreenshot(const ScreenshotRequest& r) {
 
     engine::Engine e;
     app::ApplyCommonOptions(common, e);
-    const bool fromLaunch = r.scene == "Launch" || app::PlayerRoute::IsPlace(r.scene);
-    if (fromLaunch) {
-        app::StartGame(e);  // the game itself, from its start-up on
-    } else {
-        game::content::RegisterDemoScene(e.assets());
-        if (!e.assets().LoadScene(r.scene, engine::LoadSceneMode::Single)) Fail("no scene called '" + r.scene + "'", 2);
-    }
-    // Start-up reloads the table and keeps the language chosen here.
+    // The game's start-up reloads the table and keeps the language chosen here.
     try {
         e.localization().LoadShipped();
     } catch (const engine::LocalizationError& err) {
         Fail(err.what(), 1);
     }
     ChooseLanguage(e, r.lang);
+    if (r.scene == "Launch" || app::PlayerRoute::IsPlace(r.scene)) {
+        app::StartGame(e);  // the game itself, from its start-up on
+    } else {
+        game::content::RegisterDemoScene(e.assets());
+        game::content::RegisterScreenPreviews(e.assets());
+        if (!e.assets().LoadScene(r.scene, engine::LoadSceneMode::Single)) Fail("no scene called '" + r.scene + "'", 2);
+    }
 
     std::string error;
     auto session = app::WindowSession::Open(e, options, &error);

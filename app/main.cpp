@@ -12,6 +12,7 @@
 #include "app/GameRun.h"
 #include "app/SoundsCommand.h"
 #include "app/TableCommand.h"
+#include "tools/ScenarioCommand.h"
 #ifdef CB_HAVE_WINDOW
 #include "app/ScreenshotCommand.h"
 #endif
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", "critter-bench " CB_VERSION);
     RegisterSoundsCommand(cli);
     RegisterTableCommand(cli);
+    RegisterScenarioCommand(cli);
 #ifdef CB_HAVE_WINDOW
     RegisterScreenshotCommand(cli);
 #endif

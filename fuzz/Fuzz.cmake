@@ -7,8 +7,14 @@ endif()
 function(cb_fuzzer name)
   add_executable(${name} ${ARGN})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${CB_WARNINGS} -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
+  # Undefined behaviour stops the run, so the fuzzer records the input as a crash.
+  target_compile_options(${name} PRIVATE ${CB_WARNINGS} -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
 endfunction()
 
 cb_fuzzer(fuzz_csv fuzz/CsvHelperFuzz.cpp game/data/CsvHelper.cpp)
+cb_fuzzer(fuzz_save fuzz/UserDataJsonFuzz.cpp game/data/UserDataJson.cpp game/data/DateTime.cpp)
+target_link_libraries(fuzz_save PRIVATE nlohmann_json::nlohmann_json fmt::fmt)
+cb_fuzzer(fuzz_scenario fuzz/ScenarioReaderFuzz.cpp content/scenario/ScenarioReader.cpp)
+target_link_libraries(fuzz_scenario PRIVATE nlohmann_json::nlohmann_json)

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh folder under the system temp folder, removed with everything in it when the
+// A fresh folder under the system temp folder (or the given one), removed with everything in it when the
 // test ends.
 #include <unistd.h>
 
@@ -13,9 +13,9 @@ namespace testing_support {
 
 class TempDir {
 public:
-    TempDir() {
+    explicit TempDir(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
         static std::atomic<int> n{0};
-        path_ = std::filesystem::temp_directory_path() /
+        path_ = base /
                 ("cb-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);

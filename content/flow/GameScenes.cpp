@@ -1,6 +1,9 @@
 #include "content/flow/GameScenes.h"
 
-#include "content/flow/InterimStartDialog.h"
+#include "content/level/BattleObjects.h"
+#include "content/screens/GuideTemplates.h"
+#include "content/screens/HallTemplates.h"
+#include "content/screens/LevelEndTemplates.h"
 #include "content/flow/UiKit.h"
 #include "content/sound/AudioManagerObject.h"
 #include "engine/assets/AssetRegistry.h"
@@ -63,13 +66,15 @@ void BuildHall(engine::Scene& scene) {
     Panel(canvas->transform(), "Backdrop", {0.5f, 0.5f}, {1080, 1920}, {0, 0}, kBackdrop, 0)->rectTransform().Stretch(0);
 }
 
-void BuildBattle(engine::Scene& scene) { GameObject::CreateIn(scene, "BattleRoot"); }
+void BuildBattle(engine::Scene& scene) { BattleObjects::Build(&scene); }
 
 }  // namespace
 
 void RegisterGameScenes(engine::AssetRegistry& assets) {
     assets.RegisterTemplate(kAudioManagerTemplate, [](engine::Transform* parent) { return CreateAudioManager(parent); });
-    RegisterInterimStartDialog(assets);
+    RegisterHallTemplates(assets);
+    RegisterLevelEndTemplates(assets);
+    RegisterGuideTemplates(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
     assets.RegisterScene("Hall", "Assets/Scenes/Hall.unity", BuildHall);
     assets.RegisterScene("Battle", "Assets/Scenes/Battle.unity", BuildBattle);

@@ -1,5 +1,6 @@
 #include "game/data/UserDataJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -38,8 +39,12 @@ bool ReadInt(const Json& v, int& out) {
 bool ReadFloat(const Json& v, float& out) {
     if (!v.is_number()) return false;
     const double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
-    out = static_cast<float>(d);
+    // The shortest text of the largest float ("3.4028235e+38") reads as a double a little
+    // above it; every double that rounds to a finite float is that float.
+    constexpr double kRoundsToFinite = 0x1.ffffffp+127;  // halfway to the next power of two
+    if (!std::isfinite(d) || std::fabs(d) >= kRoundsToFinite) return false;
+    const float largest = std::numeric_limits<float>::max();
+    out = std::fabs(d) > largest ? (d > 0 ? largest : -largest) : static_cast<float>(d);
     return true;
 }
 
@@ -93,6 +98,27 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The deepest nesting of arrays and objects outside strings. Exact for valid JSON; for
+// invalid text it may be off, which does not matter because the parser refuses it.
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 std::string UserDataJson::FloatText(float value) {
@@ -120,6 +146,7 @@ std::optional<UserData> UserDataJson::Read(std::string_view text, std::string* w
         if (why) *why = std::move(reason);
         return std::nullopt;
     };
+    if (NestingDepth(text) > kMaxDepth) return fail(fmt::format("the file nests deeper than {} levels", kMaxDepth));
     const Json doc = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) return fail(text.empty() ? "the file is empty" : "the file is not valid JSON");
     if (!doc.is_object()) return fail("the file is not a JSON object");

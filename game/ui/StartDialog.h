@@ -1,17 +1,43 @@
 #pragma once
-// The hall's start page, opened by the hall scene on entry with the action that enters
-// play. Its screen (level, coins, stamina, the settings and level-step buttons) is
-// wired by the hall screens; the start button reaches OnStartBtnClick.
+// The hall's start page: level, coins and stamina, the start button (which enters play
+// through the context's action while stamina is left), the settings button and the two
+// buttons that step the current level up and down.
+#include "engine/core/Ref.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/StartDialogContext.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
+
+class AnimatedButton;
 
 class StartDialog : public Dialog<StartDialogContext> {
 public:
+    // Set with the template.
+    engine::Ref<AnimatedButton> startBtn;
+    engine::Ref<AnimatedButton> settingBtn;
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Text> coinText;
+    engine::Ref<engine::Text> energyText;
+    engine::Ref<AnimatedButton> addLevelBtn;
+    engine::Ref<AnimatedButton> subLevelBtn;
+
+    void Show() override;
+    void Close() override;
+
+    void SetLevel();
     // With stamina left: runs the context's start action, then closes the page. Without
-    // stamina the page stays open and nothing starts.
+    // stamina the page stays open and the player is told why.
     void OnStartBtnClick();
+    void OnSettingBtnClick();
+    void OnAddLevelBtnClick() { StepLevel(+1); }
+    void OnSubLevelBtnClick() { StepLevel(-1); }
+
+private:
+    void StepLevel(int step);
 };
 
 }  // namespace game

@@ -71,6 +71,9 @@ const Fault kFaults[] = {
     {"write of nothing", [](FileOps& o) { o.write = [](int, const void*, size_t) -> ssize_t { return 0; }; },
      "no bytes written"},
     {"fsync", [](FileOps& o) { o.fsync = [](int) { errno = EIO; return -1; }; }, "Input/output error"},
+    {"write I/O error", [](FileOps& o) { o.write = [](int, const void*, size_t) -> ssize_t { errno = EIO; return -1; }; },
+     "Input/output error"},
+    {"fsync disk full", [](FileOps& o) { o.fsync = [](int) { errno = ENOSPC; return -1; }; }, "No space left"},
     {"close",
      [](FileOps& o) {
          o.close = [](int fd) {
@@ -82,6 +85,10 @@ const Fault kFaults[] = {
      "quota"},
     {"rename", [](FileOps& o) { o.rename = [](const char*, const char*) { errno = EXDEV; return -1; }; },
      "cross-device"},
+    {"rename I/O error", [](FileOps& o) { o.rename = [](const char*, const char*) { errno = EIO; return -1; }; },
+     "Input/output error"},
+    {"rename disk full", [](FileOps& o) { o.rename = [](const char*, const char*) { errno = ENOSPC; return -1; }; },
+     "No space left"},
 };
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,19 @@ TEST(UserDataJson, FloatsAreWrittenShortestWithWholeNumbersMarked) {
         EXPECT_EQ(game::UserDataJson::FloatText(value), text);
         EXPECT_EQ(std::strtof(text, nullptr), value);
     }
+}
+
+TEST(UserDataJson, EveryFiniteFloatItWritesReadsBackEqual) {
+    const float cases[] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                           std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(), 0.1f};
+    for (float value : cases) {
+        game::UserData d;
+        d.AlreadyPssTime = value;
+        const auto back = game::UserDataJson::Read(game::UserDataJson::Write(d));
+        ASSERT_TRUE(back) << game::UserDataJson::Write(d);
+        EXPECT_EQ(back->AlreadyPssTime, value);
+    }
+    EXPECT_FALSE(game::UserDataJson::Read(R"({"AlreadyPssTime":3.5e38})")) << "beyond every float";
 }
 
 }  // namespace

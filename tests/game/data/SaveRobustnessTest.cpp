@@ -1,10 +1,13 @@
-// The save file under hostile conditions: the process killed in the middle of saving,
-// and arbitrary (valid and invalid) JSON documents in place of the save file.
+// The save file under hostile conditions: the process killed in the middle of saving
+// (at random moments and just after each step of a save), and damaged or arbitrary
+// documents in place of the save file.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <random>
+
+#include "engine/platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +17,9 @@
 using game::UserData;
 using game::UserDataJson;
 using game::UserDataManager;
+using engine::FileOps;
 using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 namespace {
 
@@ -37,8 +42,8 @@ class SaveRobustnessTest : public testing_support::UserDataFixture {};
 
 TEST_F(SaveRobustnessTest, KillingTheGameWhileItSavesAlwaysLeavesOneWholeRecord) {
     std::mt19937 rng(20261222);
-    std::uniform_int_distribution<int> delayUs(0, 10000);
-    constexpr int kTrials = 200;
+    std::uniform_int_distribution<int> delayUs(0, 4000);
+    constexpr int kTrials = 1000;
     int lastSeen = 0;
     UserDataManager::UserData() = Record(0);
     ASSERT_TRUE(UserDataManager::SaveUserData());
@@ -74,6 +79,208 @@ TEST_F(SaveRobustnessTest, KillingTheGameWhileItSavesAlwaysLeavesOneWholeRecord)
     EXPECT_EQ(UserDataManager::UserData(), Record(lastSeen));
     for (const auto& e : std::filesystem::directory_iterator(SavePath().parent_path()))
         EXPECT_EQ(e.path().filename(), "UserInfo.json");
+}
+
+// The steps of a save in the order AtomicFile takes them; a child process is stopped
+// dead (SIGKILL, no clean-up of any kind) just after one of them.
+enum class Step { HalfWritten, Written, Synced, Closed, Renamed, FolderSynced };
+
+struct StepCase {
+    Step step;
+    const char* name;
+    bool newRecordExpected;  // once the rename is done the new record is the file
+};
+
+const StepCase kSteps[] = {
+    {Step::HalfWritten, "HalfWritten", false}, {Step::Written, "Written", false},
+    {Step::Synced, "Synced", false},           {Step::Closed, "Closed", false},
+    {Step::Renamed, "Renamed", true},          {Step::FolderSynced, "FolderSynced", true},
+};
+
+[[noreturn]] void DieNow() {
+    raise(SIGKILL);
+    _exit(99);  // not reached
+}
+
+// System calls that kill the process right after `step`. The first fsync and close are
+// the temporary file's, the second fsync is the folder's.
+FileOps StopAfter(Step step, size_t contentSize) {
+    const FileOps& sys = FileOps::System();
+    FileOps ops = sys;
+    auto written = std::make_shared<size_t>(0);
+    auto fsyncs = std::make_shared<int>(0);
+    switch (step) {
+        case Step::HalfWritten:
+            ops.write = [&sys](int fd, const void* d, size_t n) -> ssize_t {
+                sys.write(fd, d, n / 2);
+                DieNow();
+            };
+            break;
+        case Step::Written:
+            ops.write = [&sys, written, contentSize](int fd, const void* d, size_t n) {
+                const ssize_t r = sys.write(fd, d, n);
+                if (r > 0 && (*written += static_cast<size_t>(r)) == contentSize) DieNow();
+                return r;
+            };
+            break;
+        case Step::Synced:
+        case Step::FolderSynced:
+            ops.fsync = [&sys, fsyncs, step](int fd) {
+                const int r = sys.fsync(fd);
+                if (++*fsyncs == (step == Step::Synced ? 1 : 2)) DieNow();
+                return r;
+            };
+            break;
+        case Step::Closed:
+            ops.close = [&sys](int fd) -> int {
+                sys.close(fd);
+                DieNow();
+            };
+            break;
+        case Step::Renamed:
+            ops.rename = [&sys](const char* from, const char* to) -> int {
+                sys.rename(from, to);
+                DieNow();
+            };
+            break;
+    }
+    return ops;
+}
+
+class SaveKilledAfterStep : public testing_support::UserDataFixture,
+                            public testing::WithParamInterface<StepCase> {};
+
+TEST_P(SaveKilledAfterStep, LeavesTheCompleteOldOrNewRecordAndTheNextStartReadsIt) {
+    UserDataManager::UserData() = Record(1);
+    ASSERT_TRUE(UserDataManager::SaveUserData());
+    const std::string oldText = ReadFile(SavePath());
+    const std::string newText = UserDataJson::Write(Record(2));
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::AtomicFile::Write(SavePath(), newText, StopAfter(GetParam().step, newText.size()));
+        _exit(0);  // the save finished without being stopped: the parent fails the test
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not stopped in its save";
+
+    EXPECT_EQ(ReadFile(SavePath()), GetParam().newRecordExpected ? newText : oldText);
+    UserDataManager::Reset();
+    UserDataManager::LoadUserData();
+    EXPECT_EQ(UserDataManager::UserData(), Record(GetParam().newRecordExpected ? 2 : 1));
+    EXPECT_TRUE(MovedAside().empty());
+    for (const auto& e : std::filesystem::directory_iterator(SavePath().parent_path()))
+        EXPECT_EQ(e.path().filename(), "UserInfo.json") << "a temporary file survived the next start";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, SaveKilledAfterStep, testing::ValuesIn(kSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Damaged save files. Each one is loaded as the game does at start; a file that is not a
+// record must be kept aside byte for byte and the game must go on with first-start data
+// and a readable save. Runs on a memory-backed folder when there is one: these tests
+// load thousands of files, and durability is not what they check.
+class BadSaveFileTest : public testing_support::UserDataFixture {
+protected:
+    BadSaveFileTest() : fast(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path()) {
+        engine.platform().SetPaths(engine::Paths(fast / "data", fast / "config"));
+        UserDataManager::FirstInitData();
+        firstStart = UserDataManager::UserData();
+        UserDataManager::UserData() = Record(4242);
+        realSave = UserDataJson::Write(UserDataManager::UserData());
+        UserDataManager::Reset();
+    }
+
+    // Loads `content` as the save file; true when it was moved aside.
+    bool Load(const std::string& content) {
+        std::filesystem::remove_all(SavePath().parent_path());
+        WriteFile(SavePath(), content);
+        UserDataManager::Reset();
+        UserDataManager::LoadUserData();
+        const auto aside = MovedAside();
+        if (aside.empty()) {
+            EXPECT_EQ(ReadFile(SavePath()), content);
+            return false;
+        }
+        EXPECT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadFile(aside[0]), content);
+        EXPECT_EQ(UserDataManager::UserData(), firstStart);
+        EXPECT_EQ(ReadFile(SavePath()), UserDataJson::Write(firstStart));
+        return true;
+    }
+
+    testing_support::TempDir fast;
+    UserData firstStart;
+    std::string realSave;
+};
+
+TEST_F(BadSaveFileTest, EveryTruncationIsMovedAside) {
+    for (size_t n = 0; n < realSave.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(Load(realSave.substr(0, n)));
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(BadSaveFileTest, RandomByteFlipsLoadAsARecordInRangeOrAreMovedAside) {
+    std::mt19937 rng(14);
+    std::uniform_int_distribution<size_t> at(0, realSave.size() - 1);
+    std::uniform_int_distribution<int> bits(1, 255);
+    constexpr int kFlips = 10000;
+    int movedAside = 0;
+    for (int trial = 0; trial < kFlips; ++trial) {
+        std::string damaged = realSave;
+        damaged[at(rng)] ^= static_cast<char>(bits(rng));
+        SCOPED_TRACE(damaged);
+        if (Load(damaged)) {
+            ++movedAside;
+        } else {
+            const UserData& d = UserDataManager::UserData();
+            EXPECT_GE(d.CurLevel, 1);
+            EXPECT_GE(d.CoinNum, 0);
+            EXPECT_TRUE(d.PhysicalPower >= 0 && d.PhysicalPower <= 5);
+        }
+        if (HasFailure()) return;
+    }
+    // Most flips break the syntax; a flipped digit or letter case still reads.
+    EXPECT_GT(movedAside, kFlips / 2);
+    EXPECT_LT(movedAside, kFlips);
+}
+
+TEST_F(BadSaveFileTest, FilesThatAreNotAFlatUtf8RecordAreMovedAside) {
+    std::string utf16 = "\xFF\xFE";
+    for (char c : realSave) utf16 += std::string{c, '\0'};
+    std::string deepMember = realSave;
+    deepMember.insert(1, "\"Extra\":" + std::string(UserDataJson::kMaxDepth, '[') +
+                             std::string(UserDataJson::kMaxDepth, ']') + ",");
+    const std::pair<const char*, std::string> cases[] = {
+        {"100000 opening brackets", std::string(100000, '[')},
+        {"100000 nested objects", [] {
+             std::string s;
+             for (int i = 0; i < 100000; ++i) s += "{\"a\":";
+             return s;
+         }()},
+        {"a member nested past the limit", deepMember},
+        {"UTF-16 with a byte order mark", utf16},
+        {"a Latin-1 letter in a string", "{\"CurLevel\":3,\"CurrentLanguage\":\"Fran\xE7" "ais\"}"},
+        {"an overlong encoding", "{\"CurLevel\":3,\"CurrentLanguage\":\"\xC0\xAF\"}"},
+        {"a lone surrogate escape", R"({"CurLevel":3,"CurrentLanguage":"\ud800"})"},
+        {"a byte that starts no character", "\x80" + realSave},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Load(content));
+    }
+}
+
+TEST_F(BadSaveFileTest, NestingUpToTheLimitInAnUnknownMemberIsIgnored) {
+    const int inner = UserDataJson::kMaxDepth - 1;  // the record itself is the first level
+    std::string deep = realSave;
+    deep.insert(1, "\"Extra\":" + std::string(inner, '[') + std::string(inner, ']') + ",");
+    EXPECT_FALSE(Load(deep));
+    EXPECT_EQ(UserDataManager::UserData(), Record(4242));
 }
 
 // Every document of the JSON parsing test suite as the save file: loading never crashes

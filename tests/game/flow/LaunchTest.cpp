@@ -19,6 +19,8 @@
 #include "game/flow/SceneLoader.h"
 #include "game/level/AudioManager.h"
 #include "game/ui/DialogUtil.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/AnimatedButton.h"
 #include "game/ui/StartDialog.h"
 
 namespace {
@@ -129,7 +131,9 @@ TEST_F(LaunchTest, APressOnTheStartButtonEntersTheBattle) {
     engine.input().PushPointerUp(beside);
     Frames(3);
     EXPECT_EQ(SceneLoader::scenes().count("Battle"), 0u);
-    const glm::vec2 button{270.0f, 450.0f};  // the start button of a 540 x 960 screen
+    auto* page = dynamic_cast<game::StartDialog*>(game::DialogUtil::GetTopMostDialog());
+    ASSERT_NE(page, nullptr);
+    const glm::vec2 button = page->startBtn->gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
     engine.input().PushPointerDown(button);
     engine.input().PushPointerUp(button);
     Frames(3);

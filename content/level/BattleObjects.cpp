@@ -1,0 +1,19 @@
+#include "content/level/BattleObjects.h"
+
+#include "engine/core/GameObject.h"
+#include "game/level/BattleController.h"
+#include "game/level/BattleScene.h"
+#include "game/level/Desk.h"
+
+namespace game::content {
+
+BattleController* BattleObjects::Build(engine::Scene* scene) {
+    engine::GameObject* root =
+        scene ? engine::GameObject::CreateIn(*scene, "BattleScene") : engine::GameObject::Create("BattleScene");
+    auto* ctrl = root->AddComponent<BattleController>();
+    ctrl->desk = engine::GameObject::Create("Desk", &root->transform())->AddComponent<Desk>();
+    root->AddComponent<BattleScene>()->ctrl = ctrl;
+    return ctrl;
+}
+
+}  // namespace game::content

@@ -1,0 +1,64 @@
+#include "content/screens/GuideTemplates.h"
+
+#include "content/screens/ScreenStyle.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/board/BlackMask.h"
+#include "game/board/HandleView.h"
+
+namespace game::content {
+
+namespace {
+
+using engine::GameObject;
+
+GameObject* BuildHandle(engine::Transform* parent) {
+    GameObject* root = GameObject::Create("Handle", parent);
+    root->AddComponent<engine::RectTransform>()->Place({0.5f, 1.0f}, {110, 110}, {0, 0});
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    engine::Image* arrow = style::IconImage(root->transform(), style::Icon::Arrow, 110, {0, 60}, {0.5f, 0.5f}, style::kAccent);
+    arrow->SetRaycastTarget(false);
+    auto* view = root->AddComponent<HandleView>();
+    view->canvasGroup = engine::Ref<engine::CanvasGroup>(group);
+    return root;
+}
+
+GameObject* BuildBlackMask(engine::Transform* parent) {
+    GameObject* root = GameObject::Create("BlackMask", parent);
+    auto* mask = root->AddComponent<BlackMask>();
+    auto white = std::make_shared<engine::Sprite>("MaskWhite", engine::Texture::Solid("MaskWhite", 4, 4, {255, 255, 255, 255}));
+    struct Piece {
+        const char* name;
+        glm::vec3 at;
+        glm::vec2 size;
+        int order;
+    };
+    // Lying flat just above the bench; the desk piece darkens the tray row as well.
+    const Piece pieces[] = {{"Overlay", {0, 0.05f, 0}, {40, 40}, 50}, {"DeskPiece", {0, 0.06f, -5.5f}, {40, 3}, 51}};
+    for (const Piece& p : pieces) {
+        GameObject* go = GameObject::Create(p.name, &root->transform());
+        go->transform().SetLocalPosition(p.at);
+        go->transform().SetEulerAngles({90, 0, 0});
+        auto* sprite = go->AddComponent<engine::SpriteRenderer>(white);
+        sprite->SetSize(p.size);
+        sprite->SetColor({0.08f, 0.05f, 0.03f, 0.62f});
+        sprite->SetSortingOrder(p.order);
+        mask->spriteRenderer.push_back(engine::Ref<engine::SpriteRenderer>(sprite));
+    }
+    return root;
+}
+
+}  // namespace
+
+void RegisterGuideTemplates(engine::AssetRegistry& assets) {
+    assets.RegisterTemplate("Handle", BuildHandle);
+    assets.RegisterTemplate("BlackMask", BuildBlackMask);
+}
+
+}  // namespace game::content

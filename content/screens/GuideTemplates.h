@@ -1,0 +1,13 @@
+#pragma once
+// The templates of the guide's helpers: "Handle" (the bobbing pointer shown over a new
+// prop, a HandleView) and "BlackMask" (the board's dark overlay, a BlackMask whose slot
+// 0 covers the whole board and slot 1 the desk row beneath it).
+namespace engine {
+class AssetRegistry;
+}
+
+namespace game::content {
+
+void RegisterGuideTemplates(engine::AssetRegistry& assets);
+
+}  // namespace game::content

@@ -1,0 +1,12 @@
+#pragma once
+// The templates of the dialogs that close a level: "Dialog/GameEndDialog" and
+// "Dialog/ExitGameDialog".
+namespace engine {
+class AssetRegistry;
+}
+
+namespace game::content {
+
+void RegisterLevelEndTemplates(engine::AssetRegistry& assets);
+
+}  // namespace game::content

@@ -1,0 +1,83 @@
+#include "content/screens/ScreenPreviews.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/screens/HallTemplates.h"
+#include "content/screens/LevelEndTemplates.h"
+#include "content/screens/ScreenStyle.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/UserDataManager.h"
+#include "game/ui/Dialog.h"
+#include "game/ui/GameEndDialogCtx.h"
+
+namespace game::content {
+
+namespace {
+
+using engine::GameObject;
+
+struct Layer {
+    std::string address;
+    std::shared_ptr<DialogContext> context;
+};
+
+void Build(engine::Scene& scene, const std::vector<Layer>& layers) {
+    UserData& user = UserDataManager::UserData();
+    user.CurLevel = 7;
+    user.CoinNum = 12345;
+    user.PhysicalPower = 4;
+
+    GameObject* cam = GameObject::CreateIn(scene, "UICamera");
+    cam->AddComponent<engine::Camera>()->SetBackgroundColor(style::kBackdrop);
+    GameObject* back = GameObject::CreateIn(scene, "Backdrop");
+    back->AddComponent<engine::Canvas>()->SetSortOrder(-10);
+    style::Panel(back->transform(), "Backdrop", {0.5f, 0.5f}, {0, 0}, {0, 0}, style::kBackdrop, 0)->rectTransform().Stretch(0);
+
+    engine::AssetRegistry& assets = engine::Engine::Get().assets();
+    int order = 0;
+    for (const Layer& layer : layers) {
+        auto tmpl = assets.Load<engine::ObjectTemplate>(layer.address);
+        if (!tmpl) continue;
+        GameObject* go = tmpl->Instantiate(nullptr);
+        if (!go) continue;
+        if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->SetSortOrder(++order);
+        if (auto* dialog = go->GetComponent<Dialog<>>()) dialog->ShowWithContext(layer.context);
+    }
+}
+
+std::shared_ptr<GameEndDialogCtx> EndContext(bool win) {
+    auto ctx = std::make_shared<GameEndDialogCtx>();
+    ctx->IsWin = win;
+    ctx->RewardCoinNum = win ? 30 : 0;
+    ctx->PhysicalPower = -1;
+    return ctx;
+}
+
+void Add(engine::AssetRegistry& assets, const std::string& name, std::vector<Layer> layers) {
+    assets.RegisterScene("Preview/" + name, "Preview/" + name, [layers](engine::Scene& scene) { Build(scene, layers); });
+}
+
+}  // namespace
+
+void RegisterScreenPreviews(engine::AssetRegistry& assets) {
+    RegisterHallTemplates(assets);
+    RegisterLevelEndTemplates(assets);
+    Add(assets, "Start", {{"Dialog/StartDialog", nullptr}});
+    Add(assets, "Setting", {{"Dialog/StartDialog", nullptr}, {"Dialog/SettingDialog", nullptr}});
+    Add(assets, "Language", {{"Dialog/StartDialog", nullptr}, {"Dialog/LanguageDialog", nullptr}});
+    Add(assets, "Victory", {{"Dialog/GameEndDialog", EndContext(true)}});
+    Add(assets, "Defeat", {{"Dialog/GameEndDialog", EndContext(false)}});
+    Add(assets, "Exit", {{"Dialog/ExitGameDialog", nullptr}});
+}
+
+}  // namespace game::content

@@ -1,0 +1,326 @@
+#include "game/level/BattleController.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/async/Wait.h"
+#include "engine/async/Timers.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/board/Grid.h"
+#include "game/board/StuffBase.h"
+#include "game/board/Tray.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/EventManager.h"
+#include "game/data/GameDefine.h"
+#include "game/data/UserDataManager.h"
+#include "game/level/AudioManager.h"
+#include "game/level/BattleDialogs.h"
+#include "game/level/Desk.h"
+#include "game/level/LockBoxObs.h"
+#include "game/level/PropManager.h"
+#include "game/platform/FireBaseConstant.h"
+#include "game/platform/FirebaseManager.h"
+#include "game/base/TextFormat.h"
+#include "game/ui/CameraManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kKeyPool = 48;
+
+// "count|weight"; false for a malformed entry, which is left out.
+bool ParseDrinkNum(const std::string& text, int& count, float& weight) {
+    const auto bar = text.find('|');
+    if (bar == std::string::npos) return false;
+    const char* begin = text.data();
+    if (std::from_chars(begin, begin + bar, count).ec != std::errc()) return false;
+    try {
+        size_t used = 0;
+        weight = std::stof(text.substr(bar + 1), &used);
+        return used == text.size() - bar - 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+BattleController::~BattleController() = default;
+
+Desk* BattleController::GetDesk() const { return desk.Get(); }
+
+engine::Task<void> BattleController::Init() {
+    const int level = UserDataManager::UserData().CurLevel;
+    FirebaseManager::Instance().SendEventWithInfo(FireBaseConstant::LevelStart,
+                                                  TextFormat::Format(FireBaseConstant::LevelStartInfo, level));
+    startTime = engine::Time::time();
+    CurTargetDrinkDataBase.clear();
+    if (CameraManager* cameras = CameraManager::Instance()) cameras->SetBattleCamera();
+    CurSmallLevel = 0;
+    _sumRemoveNum = 0;
+    isPause_ = false;
+    ended_ = false;
+    result_ = LevelResult::Playing;
+    const ConfigManager& config = ConfigManager::Instance();
+    CurSmallLevelSumNum = config.GetCurLevelSmallTargetSumNum();
+    levelMode_ = CurSmallLevelSumNum == 0 ? LevelMode::Endless : LevelMode::Normal;
+    _canRevive = CurSmallLevelSumNum > 0;
+    TotalLockBoxCount = config.GetCurrentLevelLockBoxCount();
+    RefreshTargetDrink();
+    RefreshDrinkDataBase();
+    workBench_ = std::make_unique<WorkBench>(boardFactory);
+    co_await workBench_->Init();
+    if (Desk* d = GetDesk()) d->Init(this).Forget(*d);
+    PropManager::Instance().Init(this);
+    if (!UserDataManager::UserData().IsGuideFinish) {
+        auto ctx = std::make_shared<GuideDialogCtx>();
+        ctx->Controller = this;
+        BattleDialogs::Get().ShowGuide(ctx);
+    }
+}
+
+void BattleController::RefreshTargetDrink() {
+    CurTargetDrink.clear();
+    for (const LevelConfigData& row : ConfigManager::Instance().CurLevelConfigData)
+        if (row.TargetId == CurSmallLevel) CurTargetDrink[row.DrinkId] = row.DrinkGroupNum;
+    EventManager::Instance().BroadCast(EventEnum::OnLoadNewSmallLevelTarget);
+}
+
+void BattleController::RefreshDrinkDataBase() {
+    drinkDic.clear();
+    std::vector<const LevelConfigData*> rows;
+    for (const LevelConfigData& row : ConfigManager::Instance().CurLevelConfigData)
+        if (row.TargetId == CurSmallLevel) rows.push_back(&row);
+    if (!rows.empty()) {
+        for (const std::string& entry : rows.front()->DrinkNumPerTray) {
+            int count = 0;
+            float weight = 0.0f;
+            if (!ParseDrinkNum(entry, count, weight)) continue;
+            bool known = false;
+            for (const auto& [c, w] : drinkDic) known = known || c == count;
+            if (!known) drinkDic.emplace_back(count, weight);
+        }
+        std::stable_sort(drinkDic.begin(), drinkDic.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    }
+    for (const LevelConfigData* row : rows) CurTargetDrinkDataBase[row->DrinkId] = 6 * row->DrinkGroupNum + 36;
+    const int key = static_cast<int>(DrinkType::Key);
+    if (TotalLockBoxCount > 0 && !CurTargetDrinkDataBase.contains(key)) CurTargetDrinkDataBase[key] = kKeyPool;
+}
+
+void BattleController::DeskReduce(GridIndex index, int id) {
+    if (id < 0) return;
+    DeskReduceAsync(index, id).Forget(*this);
+}
+
+engine::Task<void> BattleController::DeskReduceAsync(GridIndex index, int id) {
+    if (workBench_) workBench_->Classify(index);
+    co_await engine::Delay(kJudgeDelaySeconds);
+    if (workBench_ && workBench_->CheckFull()) {
+        engine::Engine::Get().timers().After(
+            kFullRetestSeconds,
+            [this] {
+                if (workBench_ && workBench_->CheckFull()) OnGameEnd(false).Forget(*this);
+            },
+            {this});
+    }
+    if (Desk* d = GetDesk()) d->ReduceTray(id);
+}
+
+void BattleController::OnSomeTypeRemove(DrinkType type) {
+    if (observer_) observer_->OnGroupCleared(type);
+    CountRemoval(type);
+}
+
+void BattleController::CountRemoval(DrinkType type) {
+    ++_sumRemoveNum;
+    const auto it = CurTargetDrink.find(static_cast<int>(type));
+    if (it == CurTargetDrink.end()) return;
+    if (--it->second <= 0) CurTargetDrink.erase(it);
+    EventManager::Instance().BroadCast(EventEnum::OnRemoveSomeType, type);
+    if (!CurTargetDrink.empty()) return;
+    ++CurSmallLevel;
+    auto tip = std::make_shared<WinTipDialogCtx>();
+    tip->tipType = TipType::RoundFinish;
+    BattleDialogs::Get().ShowWinTip(tip);
+    if (CurSmallLevel == CurSmallLevelSumNum) {
+        OnGameEnd(true).Forget(*this);
+        return;
+    }
+    RefreshTargetDrink();
+    RefreshDrinkDataBase();
+    if (observer_) observer_->OnRoundStarted(CurSmallLevel);
+}
+
+void BattleController::OnOpenBox(DrinkType type, GridIndex index) {
+    if (type != DrinkType::Key || !workBench_) return;
+    const glm::vec3 origin = WorkBench::GetPoint(index);
+    LockBoxObs* nearest = nullptr;
+    float best = 1000.0f;
+    for (const auto& row : workBench_->Grids())
+        for (const auto& cell : row) {
+            if (!cell) continue;
+            StuffBase* stuff = cell->GetStuff();
+            if (!stuff || stuff->Type() != StuffType::LockBox) continue;
+            auto* lockBox = dynamic_cast<LockBoxObs*>(stuff);
+            const float d = glm::length(cell->GridPos() - origin);
+            if (lockBox && d < best) {
+                best = d;
+                nearest = lockBox;
+            }
+        }
+    --TotalLockBoxCount;
+    if (!nearest) return;
+    auto tip = std::make_shared<WinTipDialogCtx>();
+    tip->tipType = TipType::OpenBox;
+    tip->origin = origin;
+    tip->target = nearest->transform().position();
+    BattleDialogs::Get().ShowWinTip(tip);
+    if (observer_) observer_->OnLockBoxOpened(nearest->Index());
+    nearest->DestroyThis({});
+    if (TotalLockBoxCount != 0) return;
+    CurTargetDrinkDataBase.erase(static_cast<int>(DrinkType::Key));
+    for (const auto& row : workBench_->Grids())
+        for (const auto& cell : row)
+            if (cell)
+                if (Tray* tray = cell->GetTray()) tray->DestroyKey();
+    if (Desk* d = GetDesk()) d->DestroyKey();
+}
+
+int BattleController::Reward() const {
+    return _sumRemoveNum * (CurSmallLevelSumNum == 0 ? GameDefine::CoinRewardPerRemoveInEndless
+                                                     : GameDefine::CoinRewardPerRemoveInNormal);
+}
+
+engine::Task<void> BattleController::OnGameEnd(bool isWin) {
+    // The full-board timer and the desk's pair check can both report the same defeat.
+    if (ended_) co_return;
+    ended_ = true;
+    isPause_ = true;
+    const auto tipShowing = [] { return !BattleDialogs::Get().IsWinTipShowing(); };
+    co_await engine::WaitUntil(tipShowing);
+    const int reward = Reward();
+    if (isWin)
+        Win(reward);
+    else
+        Lose(reward);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayShotWithLoad(isWin ? "EffectAudio_Victory" : "EffectAudio_Lose", 1.0f);
+    if (observer_) observer_->OnLevelEnded(result_);
+}
+
+void BattleController::Win(int reward) {
+    result_ = LevelResult::Won;
+    const float seconds = static_cast<float>(engine::Time::time() - startTime);
+    FirebaseManager::Instance().SendEventWithInfo(
+        FireBaseConstant::LevelPass,
+        TextFormat::Format(FireBaseConstant::LevelPassInfo, UserDataManager::UserData().CurLevel, seconds));
+    // A broken table of the next level must not swallow the victory: it is reported
+    // when that level is started.
+    try {
+        ConfigManager::Instance().OnPassCurLevel();
+    } catch (const ConfigError& e) {
+        engine::log::Error("next level not loaded: {}", e.what());
+    }
+    auto ctx = std::make_shared<GameEndDialogCtx>();
+    ctx->IsWin = true;
+    ctx->RewardCoinNum = reward;
+    BattleDialogs::Get().ShowGameEnd(ctx);
+}
+
+void BattleController::Lose(int reward) {
+    FirebaseManager::Instance().SendEventWithInfo(
+        FireBaseConstant::LevelFail,
+        TextFormat::Format(FireBaseConstant::LevelFailInfo, UserDataManager::UserData().CurLevel, CurSmallLevel + 1));
+    if (_canRevive) {
+        _canRevive = false;
+        result_ = LevelResult::ReviveOffered;
+        auto ctx = std::make_shared<ReviveDialogCtx>();
+        ctx->BattleController = this;
+        ctx->RewardCoinNum = reward;
+        ctx->CurSmallLevel = CurSmallLevel;
+        BattleDialogs::Get().ShowRevive(ctx);
+        return;
+    }
+    result_ = LevelResult::Lost;
+    UserDataManager::OnPhysicalPowerChange(-1);
+    auto ctx = std::make_shared<GameEndDialogCtx>();
+    ctx->IsWin = false;
+    ctx->RewardCoinNum = reward;
+    ctx->PhysicalPower = -1;
+    BattleDialogs::Get().ShowGameEnd(ctx);
+}
+
+void BattleController::OnRevive() {
+    // Play goes on: the next defeat ends the level again (and, the revive spent, for good).
+    if (result_ != LevelResult::ReviveOffered) return;
+    ended_ = false;
+    isPause_ = false;
+    result_ = LevelResult::Playing;
+}
+
+void BattleController::ClearAll() {
+    // Obstacles go quietly with their cells: left for their own OnNextLevel listeners they
+    // would report their removal to the level that starts next.
+    if (workBench_)
+        for (const auto& row : workBench_->Grids())
+            for (const auto& cell : row) {
+                if (!cell) continue;
+                if (StuffBase* stuff = cell->GetStuff()) engine::Destroy(&stuff->gameObject());
+                engine::Destroy(&cell->gameObject());
+            }
+    workBench_.reset();
+    if (Desk* d = GetDesk()) d->SetTrayNum(0);
+}
+
+void BattleController::ResetBattle() {
+    ClearAll();
+    Init().Forget(*this);
+}
+
+std::vector<Tray*> BattleController::GetTrayOnDesk() const {
+    std::vector<Tray*> trays;
+    if (!workBench_) return trays;
+    for (const auto& row : workBench_->Grids())
+        for (const auto& cell : row)
+            if (cell)
+                if (Tray* tray = cell->GetTray(); tray && tray->IsBePlaced()) trays.push_back(tray);
+    return trays;
+}
+
+std::vector<Drink*> BattleController::GetAnimals(const std::vector<Tray*>& trays) {
+    std::vector<Drink*> out;
+    if (trays.empty()) return out;
+    const int picks = std::min(static_cast<int>(trays.size()), 3);
+    for (int i = 0; i < picks; ++i) {
+        const Tray* tray = trays[static_cast<size_t>(engine::Random::Range(static_cast<int>(trays.size())))];
+        std::vector<Drink*> figures;
+        for (const auto& d : tray->Drinks())
+            if (d) figures.push_back(d.Get());
+        if (figures.empty()) continue;
+        const int n = static_cast<int>(figures.size());
+        if (n == 1) {
+            out.push_back(figures.front());
+            continue;
+        }
+        for (int k = 0; k < 2; ++k) out.push_back(figures[static_cast<size_t>(engine::Random::Range(n))]);
+    }
+    return out;
+}
+
+void BattleController::OnEnable() {
+    EventManager::Instance().OnAddListener(EventEnum::OnRefreshTarget, this, &BattleController::OnRefreshTarget);
+    EventManager::Instance().OnAddListener(EventEnum::OnRevive, this, &BattleController::OnRevive);
+}
+
+void BattleController::OnDisable() {
+    EventManager::Instance().OnRemoveListener(EventEnum::OnRefreshTarget, this, &BattleController::OnRefreshTarget);
+    EventManager::Instance().OnRemoveListener(EventEnum::OnRevive, this, &BattleController::OnRevive);
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#pragma once
+// One level from its start to its end. It reads the level's rounds and targets, builds
+// the work bench, starts the desk's supply, runs the sorting after every placement,
+// counts every cleared group and removed obstacle, advances rounds, opens lock boxes for
+// keys, decides victory and defeat, computes the coin reward and opens the end dialogs.
+//
+// A level ends once: the full-board timer and the desk's stranded-pair check may both
+// report a defeat, and only the first one counts until a revive (OnRevive) reopens play.
+//
+// While enabled it counts obstacle removals (OnRefreshTarget) and hears the revive.
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/board/BoardFactory.h"
+#include "game/board/IBoardController.h"
+#include "game/board/WorkBench.h"
+#include "game/level/LevelMode.h"
+
+namespace game {
+
+class Desk;
+class Drink;
+class Tray;
+
+enum class LevelResult { Playing, Won, Lost, ReviveOffered };
+
+class BattleController : public engine::Component, public IBoardController {
+public:
+    static constexpr double kJudgeDelaySeconds = 0.1;
+    static constexpr double kFullRetestSeconds = 1.0;
+
+    // What the level reports as it goes, for tools that follow a game (the scenario
+    // runner). Nothing in the game depends on it.
+    struct Observer {
+        virtual ~Observer() = default;
+        virtual void OnGroupCleared(DrinkType /*kind*/) {}
+        virtual void OnRoundStarted(int /*round*/) {}
+        virtual void OnLevelEnded(LevelResult /*result*/) {}
+        virtual void OnLockBoxOpened(GridIndex /*index*/) {}
+    };
+
+    // Scene values.
+    engine::Ref<Desk> desk;
+    // Makes the bench's cells and figures (the scene's templates); null for plain objects.
+    std::shared_ptr<BoardFactory> boardFactory;
+
+    // Supply tables (read and drawn from by the desk).
+    std::map<int, int> CurTargetDrinkDataBase;
+    std::vector<std::pair<int, float>> drinkDic;  // figure count -> weight, ascending weight
+    std::map<int, int> CurTargetDrink;            // round targets: kind -> groups still to clear
+    int CurSmallLevel = 0;
+    int CurSmallLevelSumNum = 0;
+    int TotalLockBoxCount = 0;
+
+    ~BattleController() override;
+
+    // Starts the saved current level.
+    engine::Task<void> Init();
+    void RefreshTargetDrink();
+    void RefreshDrinkDataBase();
+    // Ends the level; a second end while it has already ended does nothing.
+    engine::Task<void> OnGameEnd(bool isWin);
+    // Removes the work bench with its cells.
+    void ClearAll();
+    void ResetBattle();
+
+    // The board's view of its level.
+    WorkBench* GetWorkBench() override { return workBench_.get(); }
+    bool IsPause() const override { return isPause_; }
+    void SetIsPause(bool pause) { isPause_ = pause; }
+    // A tray that came from the desk landed. A tray dealt onto the board when the level
+    // was set up (id kDealtTray) is already in place: no sorting, no desk change.
+    static constexpr int kDealtTray = -1;
+    void DeskReduce(GridIndex index, int id) override;
+    // A cleared group of `type`.
+    void OnSomeTypeRemove(DrinkType type) override;
+    void OnOpenBox(DrinkType type, GridIndex index) override;
+
+    // Placed trays standing on the bench, row by row.
+    std::vector<Tray*> GetTrayOnDesk() const;
+    // A few random figures of `trays` for the idle animations.
+    static std::vector<Drink*> GetAnimals(const std::vector<Tray*>& trays);
+
+    Desk* GetDesk() const;
+    LevelMode GetLevelMode() const { return levelMode_; }
+    LevelResult Result() const { return result_; }
+    int SumRemoveNum() const { return _sumRemoveNum; }
+    bool CanRevive() const { return _canRevive; }
+    // The coins the level would pay if it ended now.
+    int Reward() const;
+    void SetObserver(Observer* observer) { observer_ = observer; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Task<void> DeskReduceAsync(GridIndex index, int id);
+    void Win(int reward);
+    void Lose(int reward);
+    void OnRevive();
+    // A removal of any kind: a cleared group, or an obstacle (OnRefreshTarget).
+    void CountRemoval(DrinkType type);
+    void OnRefreshTarget(DrinkType type) { CountRemoval(type); }
+
+    std::unique_ptr<WorkBench> workBench_;
+    LevelMode levelMode_ = LevelMode::Normal;
+    LevelResult result_ = LevelResult::Playing;
+    int _sumRemoveNum = 0;
+    bool _canRevive = false;
+    bool isPause_ = false;
+    bool ended_ = false;
+    double startTime = 0.0;
+    Observer* observer_ = nullptr;
+};
+
+}  // namespace game

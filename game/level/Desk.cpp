@@ -1,0 +1,205 @@
+#include "game/level/Desk.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/async/Wait.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/board/Grid.h"
+#include "game/board/WorkBench.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/EnumSelector.h"
+#include "game/data/EventManager.h"
+#include "game/data/GameDefine.h"
+#include "game/flow/AssetLoader.h"
+#include "game/flow/InstInstance.h"
+#include "game/level/BattleController.h"
+
+namespace game {
+
+engine::Task<void> Desk::Init(BattleController* ctrl) {
+    _ctrl = ctrl;
+    trays_ = {};
+    _createTraysNum = 0;
+    co_await engine::Delay(kInitDelaySeconds);
+    co_await CreateTrays();
+}
+
+engine::GameObject* Desk::doubleTrayBottom() const { return doubleTrayBottom_.Get(); }
+
+engine::Task<void> Desk::CreateTrays() {
+    if (!_ctrl) co_return;
+    int slot = -1;
+    OnBackHome();
+    const int batch = ++_createTraysNum;
+    // A level without rows (endless) has no first row to allow pairs, so it offers none.
+    if (ConfigManager::Instance().AllowCreateDoubleTray() && JudgeTwoTray() &&
+        engine::Random::Value() < kDoubleTrayChance) {
+        slot = engine::Random::Range(kSlots);
+        engine::Ref<engine::GameObject> carrier =
+            co_await InstInstance::Instantiate<engine::GameObject>("DoubleTrayBottom", traysPos[slot] + createOffset);
+        if (!carrier) co_return;
+        // A refresh or a new batch while the carrier was being made replaced this batch.
+        if (batch != _createTraysNum) {
+            engine::Destroy(carrier.Get());
+            co_return;
+        }
+        doubleTrayBottom_ = carrier.Get();
+    }
+    const bool endless = _ctrl->GetLevelMode() == LevelMode::Endless;
+    for (int i = 0; i < kSlots; ++i) {
+        const std::vector<int> kinds = endless ? CreateEndlessDrinkInfo() : CreateTrayDrinkInfo();
+        const glm::vec3 p = traysPos[i];
+        if (i == slot) {
+            CreateATray(p + doubleTrayOffset, kinds, TrayType::TwoTwo, p);
+            ++_trayNum;
+            CreateATray(p - doubleTrayOffset, kinds, TrayType::TwoOne, p);
+            ++_trayNum;
+        } else {
+            CreateATray(p, kinds, TrayType::One, p);
+            ++_trayNum;
+        }
+    }
+}
+
+Tray* Desk::CreateATray(const glm::vec3& pos, const std::vector<int>& kinds, TrayType type, const glm::vec3& origin) {
+    return MakeTray(_trayNum, pos, kinds, type, origin);
+}
+
+Tray* Desk::MakeTray(int id, const glm::vec3& pos, const std::vector<int>& kinds, TrayType type,
+                     const glm::vec3& origin) {
+    // Trays are made from their template when the content has one, else as plain objects.
+    engine::GameObject* object = nullptr;
+    if (TemplatePtr tray = AssetLoader::Instance().GetObjectTemplate("Tray")) object = tray->Instantiate();
+    if (!object) object = engine::GameObject::Create("Tray");
+    Tray* tray = object->GetComponent<Tray>();
+    if (!tray) tray = object->AddComponent<Tray>();
+    object->transform().SetPosition(pos + createOffset);
+    object->transform().SetRotation(glm::quat(glm::radians(glm::vec3(GameDefine::TrayRotateAngleX, 0.0f, 0.0f))));
+    engine::GameObject* carrier = doubleTrayBottom();
+    if (type != TrayType::One && carrier) tray->SetParent(&carrier->transform());
+    tray->Init(_ctrl, pos, kinds, id, type);
+    if (id >= 0 && id < static_cast<int>(trays_.size())) trays_[id] = tray;
+    if (type == TrayType::One)
+        engine::tween::Move(tray->transform(), pos, kSlideSeconds);
+    else if (type == TrayType::TwoOne && carrier)
+        engine::tween::Move(carrier->transform(), origin, kSlideSeconds);
+    return tray;
+}
+
+Tray* Desk::PutTray(const std::vector<int>& kinds, int slot) {
+    for (int id = 0; id < static_cast<int>(trays_.size()); ++id) {
+        if (trays_[id]) continue;
+        const glm::vec3 pos = traysPos[static_cast<size_t>(slot)];
+        Tray* tray = MakeTray(id, pos, kinds, TrayType::One, pos);
+        ++_trayNum;
+        return tray;
+    }
+    return nullptr;
+}
+
+int Desk::GetDrinkCount() const { return DrinkCountFor(_ctrl->drinkDic, engine::Random::Value()); }
+
+int Desk::DrinkCountFor(const std::vector<std::pair<int, float>>& drinkDic, float r) {
+    float sum = 0.0f;
+    for (const auto& [count, weight] : drinkDic) {
+        sum += weight;
+        if (r < sum) return count;
+    }
+    return 3;
+}
+
+std::vector<int> Desk::CreateTrayDrinkInfo() const {
+    const int n = GetDrinkCount();
+    std::vector<int> result;
+    auto& pool = _ctrl->CurTargetDrinkDataBase;
+    for (int i = 0; i < n; ++i) {
+        std::vector<int> candidates;
+        for (const auto& [kind, count] : pool)
+            if (kind <= 100) candidates.push_back(kind);
+        if (candidates.empty()) return {};
+        const int kind = candidates[static_cast<size_t>(engine::Random::Range(static_cast<int>(candidates.size())))];
+        if (pool[kind] <= 0) pool.erase(kind);
+        result.push_back(kind);
+    }
+    return result;
+}
+
+std::vector<int> Desk::CreateEndlessDrinkInfo() const {
+    const int n = GetDrinkCount();
+    EnumSelector selector;
+    const std::vector<float> rates{0.9f, 0.1f};
+    selector.Init(&rates);
+    const int k = selector.GetRandomEnum() == 1 ? 3 : 2;
+    const auto kinds = EnumSelector::SelectRandomTypesAtRange<DrinkType>(k, 0, 3);
+    std::vector<int> result;
+    for (int i = 0; i < n; ++i) result.push_back(static_cast<int>((*kinds)[static_cast<size_t>(i % k)]));
+    return result;
+}
+
+bool Desk::JudgeTwoTray() const {
+    WorkBench* bench = _ctrl ? _ctrl->GetWorkBench() : nullptr;
+    if (!bench) return false;
+    // A cell counts only where a tray could really be dropped: a lock box takes no tray,
+    // so a pair that "fits" over one could never be placed.
+    for (int column = 0; column < WorkBench::_column; ++column) {
+        bool aboveFree = false;
+        for (int row = 0; row < WorkBench::_row; ++row) {
+            const Grid* grid = bench->GridAt({row, column});
+            const bool free = grid && grid->CanTakeTray();
+            if (free && aboveFree) return true;
+            aboveFree = free;
+        }
+    }
+    return false;
+}
+
+void Desk::ReduceTray(int id) {
+    if (id >= 0 && id < static_cast<int>(trays_.size())) trays_[id].Reset();
+    --_trayNum;
+    if (_trayNum <= 0) CreateTrays().Forget(*this);
+    JudgeEnd().Forget(*this);
+}
+
+engine::Task<void> Desk::JudgeEnd() {
+    co_await engine::Delay(kJudgeDelaySeconds);
+    if (!doubleTrayBottom() || JudgeTwoTray()) co_return;
+    co_await engine::Delay(kJudgeEndSeconds);
+    if (_ctrl) _ctrl->OnGameEnd(false).Forget(*_ctrl);
+}
+
+void Desk::RefreshDeskTray() {
+    OnBackHome();
+    for (auto& tray : trays_)
+        if (tray) tray->DestroyThis({});
+    _trayNum = 0;
+    CreateTrays().Forget(*this);
+}
+
+void Desk::DestroyKey() {
+    for (int id = 0; id < static_cast<int>(trays_.size()); ++id) {
+        Tray* tray = trays_[id].Get();
+        if (!tray || tray->IsBePlaced()) continue;
+        tray->DestroyKey();
+        // Tray::DestroyKey destroys a tray it leaves empty; the desk counts it as placed.
+        if (!tray->IsAlive()) ReduceTray(id);
+    }
+}
+
+void Desk::OnBackHome() {
+    if (engine::GameObject* carrier = doubleTrayBottom()) engine::Destroy(carrier);
+    doubleTrayBottom_.Reset();
+}
+
+void Desk::OnEnable() {
+    EventManager::Instance().OnAddListener(EventEnum::RefreshProp, this, &Desk::RefreshDeskTray);
+    EventManager::Instance().OnAddListener(EventEnum::OnBackHome, this, &Desk::OnBackHome);
+}
+
+void Desk::OnDisable() {
+    EventManager::Instance().OnRemoveListener(EventEnum::RefreshProp, this, &Desk::RefreshDeskTray);
+    EventManager::Instance().OnRemoveListener(EventEnum::OnBackHome, this, &Desk::OnBackHome);
+}
+
+}  // namespace game

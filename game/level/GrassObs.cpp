@@ -1,0 +1,16 @@
+#include "game/level/GrassObs.h"
+
+#include "engine/core/GameObject.h"
+#include "game/board/DrinkType.h"
+#include "game/data/EventManager.h"
+
+namespace game {
+
+void GrassObs::DestroyThis(std::function<void()> callback) {
+    if (!IsAlive()) return;
+    engine::Destroy(&gameObject());
+    EventManager::Instance().BroadCast(EventEnum::OnRefreshTarget, DrinkType::Grass);
+    if (callback) callback();
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// A lock box in a cell: it blocks the cell until a group of key figures is cleared (the
+// controller picks the nearest lock box). Opening takes 1 s of animation, during which
+// it still holds its cell; then it is gone. Opening reports nothing.
+#include "game/board/StuffBase.h"
+
+namespace game {
+
+class LockBoxObs : public StuffBase {
+public:
+    static constexpr double kGrowSeconds = 0.5;
+    static constexpr double kShrinkSeconds = 0.5;
+
+    // Opens the box; `callback` is not used.
+    void DestroyThis(std::function<void()> callback) override;
+
+    bool IsOpening() const { return opening_; }
+
+private:
+    bool opening_ = false;
+};
+
+}  // namespace game

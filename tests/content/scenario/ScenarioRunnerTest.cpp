@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "content/scenario/Scenario.h"
+#include "content/scenario/ScenarioRunner.h"
+
+namespace game::content {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kHeader = "TargetId,DrinkId,DrinkGroupNum,DrinkNumPerTray,GenerateDoubleTray\\n";
+
+json Play(const std::string& scenario) { return RunScenario(ReadScenario(scenario)); }
+
+std::string Level(const std::string& rows) { return std::string(R"("level_table":")") + kHeader + rows + "\""; }
+
+json Five(const char* kind) { return json::array({kind, kind, kind, kind, kind}); }
+
+std::string Tray(int r, int c, const json& kinds) {
+    return json{{"cell", {r, c}}, {"tray", kinds}}.dump();
+}
+
+std::vector<std::string> Events(const json& out) {
+    std::vector<std::string> all;
+    for (const auto& step : out["steps"])
+        for (const auto& e : step["events"]) all.push_back(e);
+    return all;
+}
+
+TEST(ScenarioRunner, TwoRoundLevelIsWon) {
+    const json out = Play("{" + Level("0,0,1,,0\\n1,1,1,,0\\n") + R"(,"layout":false,"board":[)" +
+                         Tray(0, 0, Five("Udon")) + "," + Tray(4, 3, Five("Gigi")) +
+                         R"(],"steps":[{"place":["Udon"],"cell":[1,0]},{"place":["Gigi"],"cell":[5,3]}]})");
+    ASSERT_EQ(out["steps"].size(), 2u);
+    const json& first = out["steps"][0];
+    EXPECT_EQ(first["events"], json::array({"cleared Udon", "round 1"}));
+    EXPECT_EQ(first["state"]["round"], 1);
+    EXPECT_EQ(first["state"]["targets"], (json{{"Gigi", 1}}));
+    EXPECT_EQ(first["state"]["result"], "playing");
+    EXPECT_EQ(first["board"][0][0]["tray"], nullptr);
+    const json& last = out["steps"][1];
+    EXPECT_EQ(last["events"], json::array({"cleared Gigi", "won"}));
+    EXPECT_EQ(last["state"]["result"], "won");
+    EXPECT_EQ(last["state"]["reward"], 20);
+    EXPECT_EQ(last["state"]["level"], 2);
+    EXPECT_EQ(last["desk"].size(), 4u);
+}
+
+TEST(ScenarioRunner, BoxTakesThreeHitsFromClearsBesideIt) {
+    const json out = Play("{" + Level("0,0,9,,0\\n") +
+                         R"(,"layout":false,"board":[{"cell":[1,1],"obstacle":"Box","hits":3},)" +
+                         Tray(2, 1, Five("Udon")) + "," + Tray(1, 0, Five("Gigi")) + "," + Tray(1, 2, Five("Melon")) +
+                         R"(],"steps":[{"place":["Udon"],"cell":[3,1]},{"place":["Gigi"],"cell":[0,0]},)"
+                         R"({"place":["Melon"],"cell":[0,2]}]})");
+    const json& steps = out["steps"];
+    EXPECT_EQ(steps[0]["board"][1][1]["obstacle"], (json{{"type", "Box"}, {"hits", 2}}));
+    EXPECT_EQ(steps[1]["board"][1][1]["obstacle"], (json{{"type", "Box"}, {"hits", 1}}));
+    EXPECT_EQ(steps[2]["board"][1][1]["obstacle"], nullptr);
+    EXPECT_EQ(Events(out), (std::vector<std::string>{"cleared Udon", "box hit 1,1", "cleared Gigi", "box hit 1,1",
+                                                     "removed Box", "cleared Melon"}));
+    EXPECT_EQ(steps[2]["state"]["removals"], 4);
+}
+
+TEST(ScenarioRunner, GrassGoesWithTheTrayClearedOnIt) {
+    const json out = Play("{" + Level("0,102,1,,0\\n0,0,9,,0\\n") +
+                         R"(,"layout":false,"board":[{"cell":[3,3],"obstacle":"Grass"},)" + Tray(3, 3, Five("Udon")) +
+                         R"(],"steps":[{"place":["Udon"],"cell":[4,3]}]})");
+    const json& step = out["steps"][0];
+    EXPECT_EQ(step["board"][3][3]["obstacle"], nullptr);
+    EXPECT_EQ(step["state"]["targets"], (json{{"Udon", 8}}));
+    EXPECT_EQ(Events(out), (std::vector<std::string>{"removed Grass", "cleared Udon"}));
+}
+
+TEST(ScenarioRunner, LockBoxOpensForKeysAndTheKeysVanish) {
+    const json out = Play("{" + Level("0,0,9,,0\\n") +
+                         R"(,"layout":false,"board":[{"cell":[0,3],"obstacle":"LockBox"},)" + Tray(3, 0, Five("Key")) +
+                         "," + Tray(5, 3, json::array({"Udon", "Key"})) +
+                         R"(],"steps":[{"place":["Key"],"cell":[4,0]}]})");
+    const json& step = out["steps"][0];
+    EXPECT_EQ(step["board"][0][3]["obstacle"], nullptr);
+    EXPECT_EQ(step["board"][5][3]["tray"], json::array({"Udon"}));
+    for (const auto& tray : step["desk"]) {
+        if (tray.is_null()) continue;
+        for (const auto& kind : tray) EXPECT_NE(kind, "Key");
+    }
+    EXPECT_EQ(Events(out), (std::vector<std::string>{"cleared Key", "lockbox opened 0,3"}));
+}
+
+TEST(ScenarioRunner, HammerAndRocketEmptyCellsAndColumns) {
+    std::string board;
+    for (int r = 0; r < 6; ++r) board += Tray(r, 2, json::array({"Udon", "Gigi"})) + ",";
+    board += Tray(4, 0, json::array({"Melon"}));
+    const json out = Play("{" + Level("0,0,9,,0\\n") + R"(,"layout":false,"coins":1000,"props":{"OneRemove":1,"ColumnRemove":0},)" +
+                         R"("board":[)" + board + R"(],"steps":[{"hammer":[4,0]},{"rocket":2}]})");
+    const json& steps = out["steps"];
+    EXPECT_EQ(steps[0]["board"][4][0]["tray"], nullptr);
+    EXPECT_EQ(steps[0]["state"]["coins"], 1000);  // the owned hammer is free
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(steps[1]["board"][r][2]["tray"], nullptr) << r;
+    EXPECT_EQ(steps[1]["state"]["coins"], 800);
+}
+
+TEST(ScenarioRunner, EndlessLevelPaysTwentyPerRemoval) {
+    const json out = Play("{" + Level("") + R"(,"layout":false,"board":[)" + Tray(0, 0, Five("Udon")) + "," +
+                         Tray(5, 3, Five("Gigi")) +
+                         R"(],"steps":[{"place":["Udon"],"cell":[1,0]},{"place":["Gigi"],"cell":[4,3]}]})");
+    const json& last = out["steps"][1]["state"];
+    EXPECT_EQ(last["mode"], "Endless");
+    EXPECT_EQ(last["rounds"], 0);
+    EXPECT_EQ(last["reward"], 40);
+    EXPECT_EQ(last["result"], "playing");
+}
+
+TEST(ScenarioRunner, FullBoardOffersTheRevive) {
+    std::string board;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (r || c) board += (board.empty() ? "" : ",") + Tray(r, c, json::array({"Udon", "Gigi", "Melon"}));
+    const std::string scenario = "{" + Level("0,0,9,,0\\n") + R"(,"layout":false,"board":[)" + board +
+                                 R"(],"steps":[{"place":["Nicholas"],"cell":[0,0]})";
+    const json out = Play(scenario + "]}");
+    EXPECT_EQ(out["steps"][0]["state"]["result"], "revive");
+    EXPECT_EQ(Events(out), std::vector<std::string>{"revive offered"});
+    EXPECT_THROW(Play(scenario + R"(,{"decline":true}]})"), ScenarioError);
+    EXPECT_THROW(Play(R"({"steps":[{"revive":true}]})"), ScenarioError);
+}
+
+}  // namespace
+}  // namespace game::content

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "LevelTestKit.h"
+#include "engine/core/Random.h"
+
+namespace game::leveltest {
+namespace {
+
+using DeskTest = LevelTest;
+
+TEST(DeskDrinkCount, WalksTheWeightsInAscendingOrder) {
+    using Dic = std::vector<std::pair<int, float>>;
+    struct Case {
+        Dic dic;
+        float r;
+        int count;
+    };
+    const Dic three{{1, 0.2f}, {2, 0.3f}, {3, 0.5f}};
+    for (const Case& c : {Case{three, 0.15f, 1}, Case{three, 0.45f, 2}, Case{three, 0.9f, 3},
+                          Case{{{2, 0.5f}}, 0.7f, 3}, Case{{}, 0.0f, 3}, Case{{{2, 0.2f}, {3, 0.5f}}, 0.1f, 2}})
+        EXPECT_EQ(Desk::DrinkCountFor(c.dic, c.r), c.count) << "r=" << c.r;
+}
+
+TEST_F(DeskTest, FillingsKeepTheFirstWeightOfACountAndSortByWeight) {
+    Level("0,0,2,\"3|0.5,2|0.2,3|0.1,x|1\",0\n0,1,1,,0\n");
+    Start();
+    EXPECT_EQ(ctrl->drinkDic, (std::vector<std::pair<int, float>>{{2, 0.2f}, {3, 0.5f}}));
+    EXPECT_EQ(ctrl->CurTargetDrinkDataBase, (std::map<int, int>{{0, 48}, {1, 42}}));
+}
+
+TEST_F(DeskTest, KeysJoinThePoolWhileLockBoxesAreClosed) {
+    Level("0,0,1,,0\n", "RowID,Col1,Col2,Col3,Col4\n1,LockBox|1,,,\n2,,,,\n3,,,,\n4,,,,\n5,,,,\n6,,,,\n");
+    Start();
+    EXPECT_EQ(ctrl->TotalLockBoxCount, 1);
+    EXPECT_EQ(ctrl->CurTargetDrinkDataBase.at(static_cast<int>(DrinkType::Key)), 48);
+}
+
+TEST_F(DeskTest, BatchOfThreeIsRefilledWhenTheLastTrayLeaves) {
+    Level("0,0,5,\"2|1\",0\n");
+    Start();
+    ASSERT_EQ(desk->trayNum(), 3);
+    for (int slot = 0; slot < 3; ++slot) {
+        ASSERT_TRUE(desk->trays()[slot]);
+        EXPECT_EQ(desk->trays()[slot]->Drinks().size(), 2u);
+        EXPECT_EQ(Letters(*desk->trays()[slot]), "AA");
+    }
+    Drop("A", 0, 0, 0);
+    Drop("B", 2, 0, 1);
+    Advance(0.5);
+    EXPECT_EQ(desk->trayNum(), 1);
+    Drop("C", 4, 0, 2);
+    Advance(0.5);
+    EXPECT_EQ(desk->trayNum(), 3);
+    EXPECT_TRUE(desk->trays()[2]);
+    EXPECT_FALSE(desk->trays()[2]->IsBePlaced());
+}
+
+TEST_F(DeskTest, RefreshReplacesTheWholeBatch) {
+    Level("0,0,5,,0\n");
+    Start();
+    engine::Ref<Tray> old = desk->trays()[1];
+    EventManager::Instance().BroadCast(EventEnum::RefreshProp);
+    Advance(0.1);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(desk->trayNum(), 3);
+}
+
+TEST_F(DeskTest, PairRoomCountsOnlyCellsATrayCanBeDroppedOn) {
+    Level("0,0,5,,0\n");
+    Start();
+    // Column 0 rows 0-1 free but holding lock boxes; grass at rows 2-3 of column 1.
+    Obstacle("LockBox", 1, 0, 0);
+    Obstacle("LockBox", 1, 1, 0);
+    Obstacle("Box", 1, 4, 0);
+    FillBoard();
+    EXPECT_FALSE(desk->JudgeTwoTray());
+    Cell(2, 1).GetTray()->DestroyThis({});
+    Advance(0.05);
+    EXPECT_FALSE(desk->JudgeTwoTray());
+    Obstacle("Grass", 1, 3, 1);
+    Cell(3, 1).GetTray()->DestroyThis({});
+    Advance(0.05);
+    EXPECT_TRUE(desk->JudgeTwoTray());
+}
+
+TEST_F(DeskTest, PairsComeOnlyWhenTheLevelAllowsThem) {
+    engine.assets().RegisterTemplate("DoubleTrayBottom",
+                                     [](engine::Transform* p) { return engine::GameObject::Create("Carrier", p); });
+    for (int allow : {0, 1}) {
+        Level("0,0,5,,"+ std::to_string(allow) + "\n");
+        Start();
+        engine::Random::Seed(3);
+        int pairs = 0;
+        for (int i = 0; i < 40; ++i) {
+            EventManager::Instance().BroadCast(EventEnum::RefreshProp);
+            // A quick second refresh: the batch still waiting for its carrier is dropped.
+            if (i % 5 == 0) EventManager::Instance().BroadCast(EventEnum::RefreshProp);
+            Advance(0.2);
+            EXPECT_EQ(desk->trayNum(), desk->doubleTrayBottom() ? 4 : 3);
+            if (desk->doubleTrayBottom()) {
+                ++pairs;
+                // Both halves carry the same kinds.
+                std::vector<std::string> halves;
+                for (const auto& t : desk->trays())
+                    if (t && t->GetTrayType() != TrayType::One) halves.push_back(Letters(*t));
+                ASSERT_EQ(halves.size(), 2u);
+                EXPECT_EQ(halves[0], halves[1]);
+            }
+        }
+        EXPECT_EQ(pairs > 0, allow == 1);
+        engine::Destroy(&ctrl->gameObject());
+        Advance(0.1);
+    }
+}
+
+TEST_F(DeskTest, StrandedPairLosesTheLevel) {
+    engine.assets().RegisterTemplate("DoubleTrayBottom",
+                                     [](engine::Transform* p) { return engine::GameObject::Create("Carrier", p); });
+    Level("0,0,5,,1\n");
+    Start();
+    engine::Random::Seed(5);
+    for (int i = 0; i < 60 && !desk->doubleTrayBottom(); ++i) {
+        EventManager::Instance().BroadCast(EventEnum::RefreshProp);
+        Advance(0.05);
+    }
+    ASSERT_TRUE(desk->doubleTrayBottom());
+    // Every other row of each column stays free: room for singles, none for the pair.
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (r % 2 == 0) Put("ABC", r, c);
+    int single = 0;
+    while (desk->trays()[single]->GetTrayType() != TrayType::One) ++single;
+    Tray* t = desk->trays()[single].Get();
+    t->PlaceOn(Cell(1, 0));
+    Advance(0.2 + 0.1 + 1.0);
+    EXPECT_TRUE(revives.empty());
+    Advance(0.15);
+    EXPECT_EQ(revives.size(), 1u);
+}
+
+}  // namespace
+}  // namespace game::leveltest

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "LevelTestKit.h"
+#include "game/level/BoxObs.h"
+#include "game/level/LockBoxObs.h"
+
+namespace game::leveltest {
+namespace {
+
+using ObstacleTest = LevelTest;
+
+TEST_F(ObstacleTest, BoxWithThreeHitsWearsDownAndBreaksAtTheThird) {
+    Level("0,0,9,,0\n");
+    Start();
+    auto* box = static_cast<BoxObs*>(Obstacle("Box", 3, 2, 1));
+    engine::Ref<BoxObs> alive = box;
+    EXPECT_EQ(box->VisibleStage(), 2);
+    bool broken = false;
+    for (int expected : {1, 0}) {
+        box->DestroyThis([&] { broken = true; });
+        Advance(0.6);
+        EXPECT_EQ(box->VisibleStage(), expected);
+        EXPECT_EQ(box->ObsDestroyNum(), expected + 1);
+    }
+    EXPECT_EQ(ctrl->SumRemoveNum(), 0);
+    box->DestroyThis([&] { Cell(2, 1).SetStuff(nullptr); broken = true; });
+    Advance(0.6);
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(broken);
+    EXPECT_EQ(ctrl->SumRemoveNum(), 1);
+    EXPECT_TRUE(Cell(2, 1).CanTakeTray());
+}
+
+TEST_F(ObstacleTest, ClearedTrayHitsOnlyTheBoxesBesideIt) {
+    Level("0,0,9,,0\n");
+    Start();
+    auto* beside = static_cast<BoxObs*>(Obstacle("Box", 2, 1, 1));
+    auto* diagonal = static_cast<BoxObs*>(Obstacle("Box", 2, 1, 2));
+    Put("AAAAA", 2, 1);
+    Drop("A", 3, 1);
+    Advance(2.0);
+    EXPECT_EQ(beside->ObsDestroyNum(), 1);
+    EXPECT_EQ(diagonal->ObsDestroyNum(), 2);
+}
+
+TEST_F(ObstacleTest, ClearingATrayOnGrassRemovesTheGrass) {
+    Level("0,102,1,,0\n0,0,5,,0\n");
+    Start();
+    Obstacle("Grass", 1, 2, 2);
+    Put("AAAAA", 2, 2);
+    Drop("A", 2, 3);
+    Advance(2.0);
+    EXPECT_FALSE(Cell(2, 2).GetStuff());
+    // The grass target is met; the cleared group and the grass both pay.
+    EXPECT_EQ(ctrl->CurTargetDrink, (std::map<int, int>{{0, 4}}));
+    EXPECT_EQ(ctrl->SumRemoveNum(), 2);
+}
+
+TEST_F(ObstacleTest, KeysOpenTheNearestLockBoxThenVanishFromBoardAndDesk) {
+    Level("0,0,5,,0\n", "RowID,Col1,Col2,Col3,Col4\n1,LockBox|1,,,\n2,,,,\n3,,,,\n4,,,,\n5,,,,\n6,,,,LockBox|1\n");
+    Start();
+    ASSERT_EQ(ctrl->TotalLockBoxCount, 2);
+    engine::Ref<StuffBase> near = Obstacle("LockBox", 1, 0, 0);
+    engine::Ref<StuffBase> far = Obstacle("LockBox", 1, 5, 3);
+    Put("KKKKK", 2, 0);
+    Drop("K", 3, 0);
+    Advance(1.8);
+    EXPECT_TRUE(static_cast<LockBoxObs*>(near.Get())->IsOpening());
+    EXPECT_FALSE(static_cast<LockBoxObs*>(far.Get())->IsOpening());
+    // It holds its cell while it opens.
+    EXPECT_FALSE(Cell(0, 0).CanTakeTray());
+    Advance(1.1);
+    EXPECT_FALSE(near);
+    EXPECT_EQ(ctrl->TotalLockBoxCount, 1);
+    EXPECT_TRUE(ctrl->CurTargetDrinkDataBase.contains(static_cast<int>(DrinkType::Key)));
+
+    Tray* mixed = Put("AKK", 0, 2);
+    // The desk's last tray holds only keys.
+    Tray* onlyKeys = desk->trays()[2].Get();
+    onlyKeys->SetDrinks({});
+    onlyKeys->CreateADrink("Key");
+    engine::Ref<Tray> keysGone = onlyKeys;
+
+    Put("KKKKK", 4, 3);
+    Drop("K", 3, 3, 1);
+    Advance(3.0);
+    EXPECT_FALSE(far);
+    EXPECT_EQ(ctrl->TotalLockBoxCount, 0);
+    EXPECT_FALSE(ctrl->CurTargetDrinkDataBase.contains(static_cast<int>(DrinkType::Key)));
+    EXPECT_EQ(Letters(*mixed), "A");
+    // The keys-only tray went and counted as placed: it was the last, so a new batch
+    // came, without keys.
+    EXPECT_FALSE(keysGone);
+    ASSERT_EQ(desk->trayNum(), 3);
+    for (const auto& t : desk->trays()) {
+        if (!t) continue;
+        EXPECT_EQ(Letters(*t).find('K'), std::string::npos);
+    }
+    int openTips = 0;
+    for (const auto& t : tips) openTips += t.tipType == TipType::OpenBox;
+    EXPECT_EQ(openTips, 2);
+}
+
+TEST_F(ObstacleTest, KeyGroupWithoutAClosedLockBoxStillCountsDown) {
+    Level("0,0,5,,0\n", "RowID,Col1,Col2,Col3,Col4\n1,LockBox|1,,,\n2,,,,\n3,,,,\n4,,,,\n5,,,,\n6,,,,\n");
+    Start();
+    ctrl->OnOpenBox(DrinkType::Key, {3, 3});
+    EXPECT_EQ(ctrl->TotalLockBoxCount, 0);
+    // No box was opened, so the keys stay in the supply.
+    EXPECT_TRUE(ctrl->CurTargetDrinkDataBase.contains(static_cast<int>(DrinkType::Key)));
+}
+
+}  // namespace
+}  // namespace game::leveltest
