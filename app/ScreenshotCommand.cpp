@@ -1,4 +1,5 @@
-// `critter-bench screenshot OUT.png [--scene NAME] [--frames N] [--size WxH] [--lang NAME]`:
+// `critter-bench screenshot OUT.png [--scene NAME] [--frames N] [--size WxH] [--lang NAME]
+// [--scenario FILE]`:
 // renders the game in a window (SDL_VIDEODRIVER=offscreen draws without any display)
 // and writes the last frame as PNG. "Hall" and "Battle" are reached through the game's
 // own flow from its launch, as a player would; "Launch" pictures the launch itself; any
@@ -11,6 +12,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <random>
 #include <string>
 
@@ -19,6 +22,8 @@
 #include "app/PlayerRoute.h"
 #include "app/WindowSession.h"
 #include "content/demo/DemoScene.h"
+#include "content/scenario/Scenario.h"
+#include "content/scenario/ScenarioRunner.h"
 #include "content/screens/ScreenPreviews.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
@@ -38,6 +43,7 @@ struct ScreenshotRequest {
     int frames = 10;
     std::string size = "540x960";
     std::string lang;
+    std::string scenario;
 };
 
 bool ParseSize(const std::string& text, glm::ivec2* size) {
@@ -84,10 +90,60 @@ void ChooseLanguage(engine::Engine& e, const std::string& lang) {
     loc.SetCurrentLanguage(lang);
 }
 
+void LoadLanguage(engine::Engine& e, const std::string& lang) {
+    // The game's start-up reloads the table and keeps the language chosen here.
+    try {
+        e.localization().LoadShipped();
+    } catch (const engine::LocalizationError& err) {
+        Fail(err.what(), 1);
+    }
+    ChooseLanguage(e, lang);
+}
+
+void FramesThenPicture(app::WindowSession& session, const ScreenshotRequest& r) {
+    // Frames at a fixed step, so the same command draws the same picture.
+    for (int i = 0; i < r.frames; ++i) session.Frame(kFrame, i + 1 < r.frames);
+    std::string error;
+    if (!session.SaveScreenshot(r.out, &error)) Fail(error, 1);
+}
+
+std::string ReadScenarioFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) Fail("--scenario " + file + ": cannot be read", 2);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The scenario runner plays the steps on an engine of its own (a fresh player, the
+// scenario's tables); the window goes onto that engine and pictures the board it leaves.
+void PictureScenario(const ScreenshotRequest& r, const engine::gl::WindowOptions& options) {
+    std::unique_ptr<app::WindowSession> session;
+    game::content::ScenarioWatcher watcher;
+    watcher.started = [&](engine::Engine& e) {
+        LoadLanguage(e, r.lang);
+        std::string error;
+        session = app::WindowSession::Open(e, options, &error);
+        if (!session) Fail(error, kNoGraphics);
+    };
+    watcher.finished = [&](engine::Engine&) { FramesThenPicture(*session, r); };
+    watcher.closing = [&](engine::Engine&) { session.reset(); };
+    try {
+        game::content::RunScenario(game::content::ReadScenario(ReadScenarioFile(r.scenario)), watcher);
+    } catch (const game::content::ScenarioError& e) {
+        std::string line = e.what();
+        for (char& c : line)
+            if (c == '\n' || c == '\r') c = ' ';
+        Fail("--scenario " + r.scenario + ": " + line, 2);
+    }
+    std::printf("%s\n", r.out.c_str());
+}
+
 void TakeScreenshot(const ScreenshotRequest& r) {
     engine::gl::WindowOptions options;
     if (!ParseSize(r.size, &options.size)) Fail("--size wants WIDTHxHEIGHT (16 to 8192 each), got '" + r.size + "'", 2);
     options.vsync = false;
+    if (!r.scenario.empty()) return PictureScenario(r, options);
 
     ScratchFolder scratch;
     app::CommonOptions common = app::Options();
@@ -96,13 +152,7 @@ void TakeScreenshot(const ScreenshotRequest& r) {
 
     engine::Engine e;
     app::ApplyCommonOptions(common, e);
-    // The game's start-up reloads the table and keeps the language chosen here.
-    try {
-        e.localization().LoadShipped();
-    } catch (const engine::LocalizationError& err) {
-        Fail(err.what(), 1);
-    }
-    ChooseLanguage(e, r.lang);
+    LoadLanguage(e, r.lang);
     if (r.scene == "Launch" || app::PlayerRoute::IsPlace(r.scene)) {
         app::StartGame(e);  // the game itself, from its start-up on
     } else {
@@ -118,9 +168,7 @@ void TakeScreenshot(const ScreenshotRequest& r) {
         if (!app::PlayerRoute::Reach(e, r.scene, [&] { session->Frame(kFrame); }, &error)) Fail(error, 1);
         ChooseLanguage(e, r.lang);  // over anything the flow restored on the way
     }
-    // Frames at a fixed step, so the same command draws the same picture.
-    for (int i = 0; i < r.frames; ++i) session->Frame(kFrame, i + 1 < r.frames);
-    if (!session->SaveScreenshot(r.out, &error)) Fail(error, 1);
+    FramesThenPicture(*session, r);
     game::GameLauncher::ReleaseProcessServices();
     std::printf("%s\n", r.out.c_str());
 }
@@ -139,6 +187,9 @@ void RegisterScreenshotCommand(CLI::App& app) {
         ->capture_default_str();
     cmd->add_option("--size", request.size, "Picture size in pixels, WIDTHxHEIGHT")->capture_default_str();
     cmd->add_option("--lang", request.lang, "Language of the texts, as the localisation table names it (\"English\", \"Chinese (Simplified)\")");
+    cmd->add_option("--scenario", request.scenario,
+                    "Play this scenario's steps (the scenario runner's JSON) and picture the board they leave")
+        ->check(CLI::ExistingFile);
     cmd->callback([] { TakeScreenshot(request); });
 }
 #endif
