@@ -21,6 +21,7 @@
 #include "app/GameRun.h"
 #include "app/PlayerRoute.h"
 #include "app/WindowSession.h"
+#include "content/board/BoardSandbox.h"
 #include "content/demo/DemoScene.h"
 #include "content/scenario/Scenario.h"
 #include "content/scenario/ScenarioRunner.h"
@@ -157,6 +158,7 @@ void TakeScreenshot(const ScreenshotRequest& r) {
         app::StartGame(e);  // the game itself, from its start-up on
     } else {
         game::content::RegisterDemoScene(e.assets());
+        game::content::RegisterBoardSandbox(e.assets());
         game::content::RegisterScreenPreviews(e.assets());
         if (!e.assets().LoadScene(r.scene, engine::LoadSceneMode::Single)) Fail("no scene called '" + r.scene + "'", 2);
     }

@@ -1,5 +1,7 @@
 #include "content/flow/GameScenes.h"
 
+#include "content/battle_screens/WinTipTemplates.h"
+#include "content/board/BoardTemplates.h"
 #include "content/level/BattleObjects.h"
 #include "content/screens/GuideTemplates.h"
 #include "content/screens/HallTemplates.h"
@@ -75,6 +77,8 @@ void RegisterGameScenes(engine::AssetRegistry& assets) {
     RegisterHallTemplates(assets);
     RegisterLevelEndTemplates(assets);
     RegisterGuideTemplates(assets);
+    RegisterBoardTemplates(assets);
+    RegisterWinTipTemplates(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
     assets.RegisterScene("Hall", "Assets/Scenes/Hall.unity", BuildHall);
     assets.RegisterScene("Battle", "Assets/Scenes/Battle.unity", BuildBattle);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/level/BattleController.h"
 #include "game/level/BattleScene.h"
+#include "game/level/DebugTool.h"
 #include "game/level/Desk.h"
 
 namespace game::content {
@@ -13,6 +14,7 @@ BattleController* BattleObjects::Build(engine::Scene* scene) {
     auto* ctrl = root->AddComponent<BattleController>();
     ctrl->desk = engine::GameObject::Create("Desk", &root->transform())->AddComponent<Desk>();
     root->AddComponent<BattleScene>()->ctrl = ctrl;
+    root->AddComponent<DebugTool>();
     return ctrl;
 }
 

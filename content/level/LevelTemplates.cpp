@@ -1,5 +1,7 @@
 #include "content/level/LevelTemplates.h"
 
+#include "content/board/ObstacleModels.h"
+
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -26,6 +28,7 @@ engine::GameObject* Box(engine::Transform* parent) {
     for (int i = 0; i < LevelTemplates::kBoxStages; ++i) {
         engine::GameObject* stage = engine::GameObject::Create("Stage" + std::to_string(i + 1), &object->transform());
         stage->transform().SetLocalScale(glm::vec3(1.0f, 0.6f + 0.1f * static_cast<float>(i), 1.0f));
+        AddBoxModel(stage->transform(), i + 1);
         stage->SetActive(false);
         box->_boxParts.push_back(stage);
     }
@@ -45,8 +48,16 @@ engine::GameObject* Rocket(engine::Transform* parent) {
 
 void LevelTemplates::RegisterAll(engine::AssetRegistry& assets) {
     assets.RegisterTemplate("Box", Box);
-    assets.RegisterTemplate("Grass", [](engine::Transform* p) { return Obstacle<GrassObs>("Grass", p, true); });
-    assets.RegisterTemplate("LockBox", [](engine::Transform* p) { return Obstacle<LockBoxObs>("LockBox", p, false); });
+    assets.RegisterTemplate("Grass", [](engine::Transform* p) {
+        engine::GameObject* grass = Obstacle<GrassObs>("Grass", p, true);
+        AddGrassModel(grass->transform());
+        return grass;
+    });
+    assets.RegisterTemplate("LockBox", [](engine::Transform* p) {
+        engine::GameObject* lockBox = Obstacle<LockBoxObs>("LockBox", p, false);
+        AddLockBoxModel(lockBox->transform());
+        return lockBox;
+    });
     assets.RegisterTemplate("HammerAnimObject", [](engine::Transform* p) {
         engine::GameObject* object = engine::GameObject::Create("HammerAnimObject", p);
         object->AddComponent<HammerProps>();

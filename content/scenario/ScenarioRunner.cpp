@@ -8,12 +8,14 @@
 
 #include "content/level/BattleObjects.h"
 #include "content/level/LevelTemplates.h"
+#include "content/screens/LevelEndTemplates.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/async/Timers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/localization/Localization.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
@@ -34,6 +36,9 @@
 #include "game/level/Desk.h"
 #include "game/level/PropManager.h"
 #include "game/level/RocketColView.h"
+#include "game/battle_screens/BattleScreens.h"
+#include "game/battle_screens/ReviveDialog.h"
+#include "game/ui/DialogUtil.h"
 #include "game/platform/AnalyticsUtil.h"
 
 namespace game::content {
@@ -85,6 +90,7 @@ struct FreshServices {
         // A scenario reports no analytics.
         AnalyticsUtil::EventSender = [](const std::string&, const std::string&) {};
         BattleDialogs::Get() = {};
+        DialogUtil::Destroy();
         ConfigManager::ResetInstance();
         EventManager::ResetInstance();
         PropManager::ResetInstance();
@@ -165,6 +171,9 @@ public:
         engine::Random::Seed(static_cast<uint64_t>(static_cast<uint32_t>(s.seed)));
         RegisterTables();
         LevelTemplates::RegisterAll(engine_.assets());
+        RegisterLevelEndTemplates(engine_.assets());
+        BattleScreens::Install();
+        engine_.localization().LoadShipped();
         InstInstance::Init(-1, std::make_shared<AssetLoadPipeline>());
         SetUpPlayer();
         try {
@@ -327,9 +336,16 @@ private:
                 UseProp(PropType::Refresh, glm::vec3(0.0f), {0, 0});
                 break;
             case K::Revive:
-            case K::Decline:
-                if (ctrl_->Result() != LevelResult::ReviveOffered) throw ScenarioError(where + ": no revive offer to answer");
-                throw ScenarioError(where + ": the revive dialog is not part of this build yet");
+            case K::Decline: {
+                auto* dialog = dynamic_cast<ReviveDialog*>(DialogUtil::GetTopMostDialog());
+                if (ctrl_->Result() != LevelResult::ReviveOffered || !dialog)
+                    throw ScenarioError(where + ": no revive offer to answer");
+                if (step.kind == K::Revive)
+                    dialog->OnClickReviveBtn();
+                else
+                    dialog->OnClickCloseBtn();
+                break;
+            }
             case K::Wait:
                 Advance(step.seconds);
                 break;

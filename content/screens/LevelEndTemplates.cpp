@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle_screens/ExitGameDialog.h"
 #include "game/battle_screens/GameEndDialog.h"
+#include "game/battle_screens/ReviveDialog.h"
 #include "game/ui/AnimatedButton.h"
 #include "game/ui/LocTerms.h"
 #include "game/ui/LocalizedText.h"
@@ -114,11 +115,49 @@ GameObject* BuildExit(engine::Transform* parent) {
     return root;
 }
 
+GameObject* BuildRevive(engine::Transform* parent) {
+    GameObject* root = GameObject::Create("ReviveDialog", parent);
+    root->AddComponent<engine::Canvas>();
+    auto* d = root->AddComponent<ReviveDialog>();
+    engine::Transform& t = root->transform();
+    Shade(t);
+
+    engine::Image* coins = Panel(t, "Coins", {0.5f, 1.0f}, {320, 96}, {-290, -120}, kChip, 48);
+    IconImage(coins->transform(), Icon::Coin, 104, {24, 0}, {0.0f, 0.5f});
+    d->coinText = R(Label(coins->transform(), "0", 56, kInk, {210, 96}, {48, 0}));
+    engine::Image* power = Panel(t, "Stamina", {0.5f, 1.0f}, {240, 96}, {70, -120}, kChip, 48);
+    IconImage(power->transform(), Icon::Heart, 104, {24, 0}, {0.0f, 0.5f});
+    d->powerText = R(Label(power->transform(), "0", 56, kInk, {130, 96}, {48, 0}));
+
+    const glm::vec2 size{860, 680};
+    engine::Image* card = Card(t, size, {0, 20});
+    engine::Transform& c = card->transform();
+    engine::Text* tips = TermLabel(c, LocTerms::ContinueUI::ReviveTips, 54, kInk, {720, 280}, {0, 120});
+    tips->SetLineSpacing(1.15f);
+
+    AnimatedButton* revive = Button(c, "ReviveBtn", {0.5f, 0.5f}, {600, 190}, {0, -180}, kGreen, 95);
+    TermLabel(revive->transform(), LocTerms::ContinueUI::PurchaseBtn, 64, kWhite, {560, 90}, {0, 36});
+    IconImage(revive->transform(), Icon::Coin, 64, {-50, -42});
+    d->reviveCostText = R(Label(revive->transform(), "500", 52, kWhite, {140, 70}, {40, -42}));
+    revive->onClick().Add(CallBack<>([dlg = R(d)] {
+        if (dlg) dlg->OnClickReviveBtn();
+    }));
+
+    AnimatedButton* decline = Button(c, "CloseBtn", {0.5f, 0.5f}, {110, 110}, size / 2.0f - glm::vec2(30, 30), kRed, 55);
+    IconImage(decline->transform(), Icon::Close, 68, {0, 0});
+    decline->btnType = BtnType::CloseBtn;
+    decline->onClick().Add(CallBack<>([dlg = R(d)] {
+        if (dlg) dlg->OnClickCloseBtn();
+    }));
+    return root;
+}
+
 }  // namespace
 
 void RegisterLevelEndTemplates(engine::AssetRegistry& assets) {
     assets.RegisterTemplate("Dialog/GameEndDialog", BuildGameEnd);
     assets.RegisterTemplate("Dialog/ExitGameDialog", BuildExit);
+    assets.RegisterTemplate("Dialog/ReviveDialog", BuildRevive);
 }
 
 }  // namespace game::content

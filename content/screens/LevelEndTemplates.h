@@ -1,6 +1,6 @@
 #pragma once
-// The templates of the dialogs that close a level: "Dialog/GameEndDialog" and
-// "Dialog/ExitGameDialog".
+// The templates of the dialogs that close a level: "Dialog/GameEndDialog",
+// "Dialog/ExitGameDialog", "Dialog/ReviveDialog".
 namespace engine {
 class AssetRegistry;
 }

@@ -78,6 +78,7 @@ void RegisterScreenPreviews(engine::AssetRegistry& assets) {
     Add(assets, "Victory", {{"Dialog/GameEndDialog", EndContext(true)}});
     Add(assets, "Defeat", {{"Dialog/GameEndDialog", EndContext(false)}});
     Add(assets, "Exit", {{"Dialog/ExitGameDialog", nullptr}});
+    Add(assets, "Revive", {{"Dialog/ReviveDialog", nullptr}});
 }
 
 }  // namespace game::content

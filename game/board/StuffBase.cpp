@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/board/DrinkType.h"
+#include "game/board/EffectBase.h"
 #include "game/data/EventManager.h"
+#include "game/flow/InstInstance.h"
 
 namespace game {
 
@@ -12,7 +14,21 @@ void StuffBase::Init(StuffType type, int obsDestroyNum, GridIndex index) {
     index_ = index;
 }
 
-void StuffBase::DestroyThis(std::function<void()> /*callback*/) {}
+void StuffBase::DestroyThis(std::function<void()> /*callback*/) { PlayEffect(transform().position()).Forget(); }
+
+engine::Task<void> StuffBase::PlayEffect(glm::vec3 origin) {
+    if (!InstInstance::IsReady()) co_return;
+    // Copied: the occupant may be gone before the first effect arrives.
+    const std::vector<std::string> names = effectNames;
+    const glm::vec3 at = origin + effectOffset;
+    for (const std::string& name : names) {
+        auto loading = InstInstance::Instantiate<EffectBase>(name);  // not inside the co_await (g++ 12)
+        engine::Ref<EffectBase> effect = co_await loading;
+        if (!effect) continue;
+        effect->transform().SetPosition(at);
+        effect->PlayEffect();
+    }
+}
 
 void StuffBase::BackHome() {
     obsDestroyNum_ = 0;

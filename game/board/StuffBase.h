@@ -7,7 +7,12 @@
 // While active, an occupant leaves with the level: going home or on to the next level
 // (the events OnBackHome and OnNextLevel) removes it.
 #include <functional>
+#include <string>
+#include <vector>
 
+#include <glm/vec3.hpp>
+
+#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "game/board/GridIndex.h"
 #include "game/board/StuffType.h"
@@ -16,6 +21,10 @@ namespace game {
 
 class StuffBase : public engine::Component {
 public:
+    // Where, relative to the occupant, its break effects appear, and which they are.
+    glm::vec3 effectOffset{0.0f, 0.2f, 0.0f};
+    std::vector<std::string> effectNames{"Bang", "ConfettiDirectionalRainbow"};
+
     StuffType Type() const { return type_; }
     bool IsCanPlace() const { return isCanPlace_; }
     void SetIsCanPlace(bool canPlace) { isCanPlace_ = canPlace; }
@@ -26,10 +35,13 @@ public:
 
     // Stores the kind, the hits an obstacle takes and its cell.
     virtual void Init(StuffType type, int obsDestroyNum, GridIndex index);
-    // A hit on the occupant (a neighbouring clear, a prop). The plain occupant is not
-    // changed by it and never calls `callback`; kinds that can go away call it once they
-    // are really gone.
+    // A hit on the occupant (a neighbouring clear, a prop). The plain occupant shows
+    // its break effects and is otherwise not changed by it, never calling `callback`;
+    // kinds that can go away call it once they are really gone.
     virtual void DestroyThis(std::function<void()> callback);
+    // Plays every effect of effectNames, in order, at `origin` + effectOffset. The
+    // effects stand on their own: they play out even when the occupant goes at once.
+    engine::Task<void> PlayEffect(glm::vec3 origin);
     // Removes the occupant for good at the end of its level: no hits left, its removal
     // reported towards the level's targets, its object destroyed at once.
     virtual void BackHome();

@@ -2,15 +2,29 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/async/Wait.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "game/battle_screens/WinTipDialog.h"
 #include "game/board/BoardFactory.h"
+#include "game/board/BoardSceneKit.h"
 #include "game/board/Grid.h"
 #include "game/board/IBoardController.h"
 #include "game/board/Sorting.h"
 #include "game/board/WorkBench.h"
 #include "game/data/EventManager.h"
+#include "game/data/GameDefine.h"
+#include "game/ui/DialogUtil.h"
+#include "game/ui/WinTipDialogCtx.h"
 
 namespace game {
 
@@ -49,6 +63,8 @@ Drink* Tray::CreateADrink(std::string_view drinkName) {
     BoardFactory& factory = bench ? bench->Factory() : plain;
     Drink* drink = factory.CreateDrink(*this, *kind);
     drink->transform().SetLocalPosition(DrinkPos[drinks_.size()]);
+    drink->transform().SetLocalEulerAngles({angle, 0.0f, 0.0f});
+    drink->transform().SetLocalScale(glm::vec3(0.8f));
     drink->SetType(*kind);
     drinks_.push_back(drink);
     return drink;
@@ -81,9 +97,11 @@ void Tray::MoveDrink() {
         for (const auto& d : drinks_) {
             if (!d || static_cast<int>(d->Type()) != value || slot >= kCapacity) continue;
             d->transform().SetParent(&transform(), true);
-            d->transform().SetLocalPosition(DrinkPos[slot++]);
+            engine::tween::Kill(d->gameObject());  // a move still under way gives way to the new one
+            engine::tween::LocalMove(d->transform(), DrinkPos[slot++], kFigureMoveSeconds);
         }
     }
+    BoardSceneKit::PlaySound("EffectAudio_MoveAnimal");
 }
 
 void Tray::SortDrink() {
@@ -153,15 +171,42 @@ void Tray::OnEmptyTrayDestroyAnim() {
 }
 
 engine::Task<void> Tray::FullExit() {
+    for (const auto& d : drinks_)
+        if (d) d->AddLidAnim();
+    engine::tween::Kill(gameObject());
     co_await engine::Delay(kFullExitHoldSeconds);
+    if (engine::Animator* box = boxAnimator.Get()) box->SetSpeed(1.1f);
+    if (packBox) packBox->SetActive(true);
+    // Up and over, a little nudge to the right, then away off the left of the screen.
+    const glm::vec3 at = transform().position();
+    engine::tween::MakeSequence()
+        .Append(engine::tween::MoveY(transform(), 1.0f, 0.9))
+        .Insert(0.9, engine::tween::MoveX(transform(), at.x + 0.5f, 0.3).SetEase(engine::Ease::OutCirc))
+        .Append(engine::tween::MoveX(transform(), -10.0f, 2.0).SetEase(engine::Ease::OutCirc))
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([this] { DestroyThis({}); });
+    if (Grid* cell = PlacedCell()) cell->PlayEffect();
     LeaveCell();
-    co_await engine::Delay(kFullExitSequenceSeconds);
-    DestroyThis({});
+    ShowClearTip();
+}
+
+void Tray::ShowClearTip() {
+    auto ctx = std::make_shared<WinTipDialogCtx>();
+    ctx->tipText = "+1";
+    ctx->iconId = drinkTypes_.empty() ? 0 : static_cast<int>(drinkTypes_.front());
+    ctx->origin = transform().position();
+    ctx->tipType = TipType::Eliminate;
+    DialogUtil::ShowDialog<WinTipDialog>(ctx, DialogShowOption::kToast);
 }
 
 engine::Task<void> Tray::EmptyExit() {
-    co_await engine::Delay(kEmptyExitSeconds);
-    DestroyThis({});
+    engine::tween::Kill(gameObject());
+    engine::tween::MakeSequence()
+        .Append(engine::tween::Scale(transform(), 1.2f, 0.3))
+        .Append(engine::tween::Scale(transform(), 0.01f, 0.4).SetEase(engine::Ease::OutCirc))
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([this] { DestroyThis({}); });
+    co_return;
 }
 
 engine::Task<void> Tray::ReportClear(DrinkType kind, GridIndex home) {
@@ -184,7 +229,7 @@ void Tray::DestroyKey() {
     if (isLeaving_) return;
     for (auto it = drinks_.begin(); it != drinks_.end();) {
         if (*it && (*it)->Type() == DrinkType::Key) {
-            engine::Destroy(&(*it)->gameObject());
+            (*it)->Anim();
             it = drinks_.erase(it);
         } else {
             ++it;
@@ -202,7 +247,7 @@ void Tray::PlaceOn(Grid& grid) {
     grid.SetTray(this);
     isBePlaced_ = true;
     trayType_ = TrayType::One;
-    transform().SetPosition(grid.GridPos());
+    engine::tween::Move(transform(), grid.GridPos(), kSettleSeconds);
     transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
@@ -225,6 +270,136 @@ void Tray::OnBackHome() { DestroyThis({}); }
 
 void Tray::OnTwoTrayFinish() {
     if (trayType_ == TrayType::TwoOne) MoveDrink();
+}
+
+void Tray::OnPointerPressed() {
+    if (ctrl_ && ctrl_->IsPause()) return;
+    OnClickDown(engine::Input::pointerPosition());
+    EventManager::Instance().BroadCast(EventEnum::OnGuide);
+}
+
+void Tray::OnPointerHeld() { OnClickDrag(engine::Input::pointerPosition(), {-2, -2}, true); }
+
+void Tray::OnPointerReleased() {
+    OnCLickUp(true);
+    EventManager::Instance().BroadCast(EventEnum::OnGuide);
+}
+
+void Tray::OnClickDown(glm::vec2 pos) {
+    const auto hit = BoardSceneKit::PointerHit(pos);
+    if (!hit) return;
+    if (hit->gameObject != &gameObject()) {
+        beSelect_ = false;
+        return;
+    }
+    beSelect_ = !isBePlaced_;
+    if (isBePlaced_) return;  // placed trays never move again
+    tilt_.Reset(transform().position());
+    HighLightTray();
+    SetSwaying(true);
+    BoardSceneKit::HapticTick();
+}
+
+GridIndex Tray::OnClickDrag(glm::vec2 pos, GridIndex index, bool isEffect) {
+    if (beSelect_) {
+        if (const auto hit = BoardSceneKit::DragSurfaceHit(pos)) {
+            if (isEffect) {
+                transform().SetPosition(hit->point + kSelectOffset);
+                OnDragEffect();
+            }
+            CheckGrid(index);
+        }
+    }
+    Grid* near = lastNearGrid_.Get();
+    return near ? near->Index() : GridIndex{-1, -1};
+}
+
+glm::vec3 Tray::RayPoint() const {
+    glm::vec3 p = rayPoint ? rayPoint->transform().position() : transform().position();
+    // The upper half of a pair looks a little further up the board than its centre.
+    if (trayType_ == TrayType::TwoTwo) p += glm::vec3(0.0f, 0.0f, 0.1f);
+    return p;
+}
+
+void Tray::CheckGrid(GridIndex index) {
+    WorkBench* bench = ctrl_ ? ctrl_->GetWorkBench() : nullptr;
+    if (!bench) return;
+    Grid* candidate = nullptr;
+    if (index.row < 0) {
+        const engine::Ray down{RayPoint(), glm::vec3(0.0f, -1.0f, 0.0f)};
+        if (const auto hit =
+                engine::Physics::Raycast(down, engine::Physics::kInfinity, engine::LayerMask::Get({"Grid"})))
+            candidate = hit->gameObject->GetComponentInParent<Grid>();
+    } else {
+        candidate = bench->GetGrid(index, trayType_ == TrayType::TwoOne ? 1 : -1);
+    }
+    if (candidate && candidate->CanTakeTray()) {
+        candidate->OnTrayStayAnim();
+        SetLastNearGrid(candidate);
+    } else {
+        SetLastNearGrid(nullptr);
+    }
+}
+
+void Tray::SetLastNearGrid(Grid* grid) {
+    Grid* old = lastNearGrid_.Get();
+    if (old && old != grid) old->OnTrayLeftAnim();
+    lastNearGrid_ = grid;
+}
+
+void Tray::OnCLickUp(bool isReturnOrigin) {
+    if (!beSelect_) return;
+    BoardSceneKit::HapticTick();
+    Grid* cell = lastNearGrid_.Get();
+    if (!cell) {
+        if (isReturnOrigin) {
+            engine::tween::Move(transform(), oriPos_, kHomeSeconds);
+            transform().SetRotation(engine::QuatFromEuler({GameDefine::TrayRotateAngleX, 0.0f, 0.0f}));
+        }
+        BoardSceneKit::PlaySound("EffectAudio_TrayUnPlace");
+    } else {
+        PlaceOn(*cell);
+        cell->OnTrayLeftAnim();
+        lastNearGrid_.Reset();
+        BoardSceneKit::PlaySound("EffectAudio_TrayPlace");
+    }
+    beSelect_ = false;
+    RemoveHighLightTray();
+    SetSwaying(false);
+}
+
+void Tray::DoubleTrayDown() {
+    if (ctrl_ && ctrl_->IsPause()) return;
+    beSelect_ = true;
+    tilt_.Reset(transform().position());
+    HighLightTray();
+    SetSwaying(true);
+}
+
+void Tray::OnDragEffect() { tilt_.OnDragEffect(transform(), engine::Time::deltaTime()); }
+
+void Tray::SetSwaying(bool on) {
+    for (const auto& d : drinks_)
+        if (d) d->ChangeSwayBoneState(on);
+}
+
+void Tray::HighLightTray() {
+    for (const auto& o : outlines)
+        if (o) o->material().outline = true;
+    BoardSceneKit::PlaySound("EffectAudio_TrayLeave");
+}
+
+void Tray::RemoveHighLightTray() {
+    for (const auto& o : outlines)
+        if (o) o->material().outline = false;
+}
+
+void Tray::Update() {
+    // Debug keys only for developers: a player's keyboard must not clear trays.
+    if (!engine::Engine::Get().devMode()) return;
+    if (engine::Input::GetKeyDown(engine::Key::F)) OnFullTrayDestroyAnim();
+    if (engine::Input::GetKeyDown(engine::Key::E)) OnEmptyTrayDestroyAnim();
+    if (engine::Input::GetKeyDown(engine::Key::P)) EventManager::Instance().BroadCast(EventEnum::OnRevive);
 }
 
 void Tray::OnEnable() {

@@ -14,14 +14,23 @@
 //
 // While active it leaves with the level (OnBackHome, OnNextLevel), and the lower half of
 // a pair lays out its figures again when the pair has landed (OnTwoTrayFinish).
+//
+// The player carries a single tray with the pointer: pressed on the desk it lights up,
+// held it floats over the board, leans with its speed and lights the cell it would land
+// on, released it settles on that cell (and the controller sorts 0.2 s later) or flies
+// home. A pair's halves are carried by their DoubleTrayBottom, which calls the same
+// steps. With the game in developer mode the keys F, E and P run the full exit, the
+// empty exit and the revive.
 #include <array>
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
+#include "game/board/DragTilt.h"
 #include "game/board/Drink.h"
 #include "game/board/StuffBase.h"
 #include "game/board/TrayType.h"
@@ -30,6 +39,16 @@ namespace game {
 
 class Grid;
 class IBoardController;
+}  // namespace game
+
+namespace engine {
+class Animator;
+class Camera;
+class GameObject;
+class MeshRenderer;
+}  // namespace engine
+
+namespace game {
 
 class Tray : public StuffBase {
 public:
@@ -51,6 +70,18 @@ public:
     // Release to the controller's DeskReduce.
     static constexpr double kPlaceReportSeconds = 0.2;
     static constexpr double kPlaceReportSecondsTwoTwo = 0.3;
+    static constexpr double kFigureMoveSeconds = 0.3;
+    static constexpr double kSettleSeconds = 0.2;  // release to standing on the cell
+    static constexpr double kHomeSeconds = 0.5;    // release to back on the desk
+    static constexpr glm::vec3 kSelectOffset{0.0f, 1.5f, 1.0f};  // lift above the pointer's ground point
+    static constexpr int kHapticMilliseconds = 20;
+
+    // Set with the tray's template.
+    float angle = 25.0f;  // tilt of a new figure about x, degrees
+    engine::Ref<engine::GameObject> packBox;  // the lid box shown when the tray leaves full
+    engine::Ref<engine::Animator> boxAnimator;
+    std::vector<engine::Ref<engine::MeshRenderer>> outlines;  // lit while picked up
+    engine::Ref<engine::GameObject> rayPoint;  // looks down for a cell from here
 
     using StuffBase::Init;
     // Called once by the desk after creating the tray: stores its controller, desk place,
@@ -84,6 +115,32 @@ public:
     // controller that desk tray `Id` now stands on its cell.
     void PlaceOn(Grid& grid);
 
+    // Pointer input on the tray's collider (a pair's halves get theirs from the carrier).
+    void OnPointerPressed() override;
+    void OnPointerHeld() override;
+    void OnPointerReleased() override;
+    // Picks the tray up when the press at `pos` (screen) lands on the tray itself and it
+    // is not placed yet.
+    void OnClickDown(glm::vec2 pos);
+    // Carries the tray to the drag surface under `pos` (when isEffect) and finds the
+    // cell it would land on: below its ray point when index.row < 0, else next to the
+    // partner's cell `index`. Returns that cell's index, or (-1, -1).
+    GridIndex OnClickDrag(glm::vec2 pos, GridIndex index, bool isEffect);
+    void CheckGrid(GridIndex index);
+    // Lands on the cell found last, or (isReturnOrigin) flies home to the desk.
+    void OnCLickUp(bool isReturnOrigin);
+    // Picked up as half of a pair.
+    void DoubleTrayDown();
+    void OnDragEffect();
+    glm::vec3 RayPoint() const;
+    Grid* LastNearGrid() const { return lastNearGrid_.Get(); }
+    // Forgets the cell found last, turning its highlight off.
+    void ClearLastNearGrid() { SetLastNearGrid(nullptr); }
+    bool BeSelect() const { return beSelect_; }
+
+    void HighLightTray();
+    void RemoveHighLightTray();
+
     // Re-parents keeping the world position, then centres the tray in x under its parent.
     void SetParent(engine::Transform* parent);
 
@@ -108,6 +165,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 protected:
     void LeaveLevel() override { OnBackHome(); }
@@ -122,6 +180,9 @@ private:
     engine::Task<void> EmptyExit();
     engine::Task<void> ReportClear(DrinkType kind, GridIndex home);
     engine::Task<void> ReportPlaced(double delay);
+    void SetLastNearGrid(Grid* grid);
+    void SetSwaying(bool on);
+    void ShowClearTip();
 
     std::vector<engine::Ref<Drink>> drinks_;
     std::vector<DrinkType> drinkTypes_;
@@ -132,6 +193,9 @@ private:
     glm::vec3 oriPos_{0.0f};
     bool isBePlaced_ = false;
     bool isLeaving_ = false;
+    bool beSelect_ = false;
+    engine::Ref<Grid> lastNearGrid_;
+    DragTilt tilt_;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/platform/FirebaseManager.h"
 #include "game/platform/PlatformAPI.h"
 #include "game/ui/DialogUtil.h"
+#include "game/battle_screens/BattleScreens.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ void GameLauncher::ReleaseProcessServices() {
     InstInstance::Shutdown();
     DialogUtil::Destroy();
     DialogUtil::Startup(nullptr);
+    BattleScreens::Uninstall();
     SceneLoader::Reset();
     ConfigManager::ResetInstance();
     FirebaseManager::ResetInstance();
@@ -83,6 +85,7 @@ engine::Task<> GameLauncher::RunStartup() {
 
         Begin("dialog pipeline");
         DialogUtil::Startup(std::make_shared<DialogPipeline>());
+        BattleScreens::Install();
 
         Begin("instantiation library");
         InstInstance::Init(-1, std::make_shared<AssetLoadPipeline>());

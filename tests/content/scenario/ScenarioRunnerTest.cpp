@@ -112,17 +112,26 @@ TEST(ScenarioRunner, EndlessLevelPaysTwentyPerRemoval) {
     EXPECT_EQ(last["result"], "playing");
 }
 
-TEST(ScenarioRunner, FullBoardOffersTheRevive) {
+TEST(ScenarioRunner, FullBoardOffersTheReviveWhichClearsTheCentreOrIsDeclined) {
     std::string board;
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 4; ++c)
             if (r || c) board += (board.empty() ? "" : ",") + Tray(r, c, json::array({"Udon", "Gigi", "Melon"}));
-    const std::string scenario = "{" + Level("0,0,9,,0\\n") + R"(,"layout":false,"board":[)" + board +
+    const std::string scenario = "{" + Level("0,0,9,,0\\n") + R"(,"layout":false,"coins":1000,"board":[)" + board +
                                  R"(],"steps":[{"place":["Nicholas"],"cell":[0,0]})";
-    const json out = Play(scenario + "]}");
-    EXPECT_EQ(out["steps"][0]["state"]["result"], "revive");
-    EXPECT_EQ(Events(out), std::vector<std::string>{"revive offered"});
-    EXPECT_THROW(Play(scenario + R"(,{"decline":true}]})"), ScenarioError);
+    const json offered = Play(scenario + "]}");
+    EXPECT_EQ(offered["steps"][0]["state"]["result"], "revive");
+    EXPECT_EQ(Events(offered), std::vector<std::string>{"revive offered"});
+    const int stamina = offered["steps"][0]["state"]["stamina"];
+
+    const json revived = Play(scenario + R"(,{"revive":true}]})");
+    const json& after = revived["steps"][1];
+    EXPECT_EQ(after["state"]["result"], "playing");
+    for (auto [r, c] : {std::pair{2, 1}, {2, 2}, {3, 1}, {3, 2}}) EXPECT_EQ(after["board"][r][c]["tray"], nullptr);
+    EXPECT_NE(after["board"][1][1]["tray"], nullptr);
+
+    const json declined = Play(scenario + R"(,{"decline":true}]})");
+    EXPECT_EQ(declined["steps"][1]["state"]["stamina"], stamina - 1);
     EXPECT_THROW(Play(R"({"steps":[{"revive":true}]})"), ScenarioError);
 }
 

@@ -34,10 +34,14 @@ TEST_F(TrayTest, SlotsGoByKindValueWhileListGoesByCount) {
     EXPECT_EQ(Letters(*tray), "BBA");
     EXPECT_EQ(Letters(tray->DrinkTypes()), "BA");
     EXPECT_EQ(tray->TypeCount(), 2);
+    Advance(Tray::kFigureMoveSeconds + kFrame);  // the figures walk to their slots
     const auto& drinks = tray->Drinks();
-    EXPECT_EQ(drinks[2]->transform().localPosition(), Tray::DrinkPos[0]);  // the A
-    EXPECT_EQ(drinks[0]->transform().localPosition(), Tray::DrinkPos[1]);
-    EXPECT_EQ(drinks[1]->transform().localPosition(), Tray::DrinkPos[2]);
+    auto at = [&](size_t figure, size_t slot) {
+        return glm::distance(drinks[figure]->transform().localPosition(), Tray::DrinkPos[slot]) < 1e-4f;
+    };
+    EXPECT_TRUE(at(2, 0));  // the A
+    EXPECT_TRUE(at(0, 1));
+    EXPECT_TRUE(at(1, 2));
 
     EXPECT_EQ(Letters(MakeTray("BA")->DrinkTypes()), "AB");
 }
@@ -164,12 +168,12 @@ TEST_F(TrayTest, PlacingReportsToTheControllerAfterItsDelay) {
     EXPECT_EQ(single->Index(), (GridIndex{5, 0}));
     EXPECT_EQ(single->Drinks()[0]->HomeIndex(), (GridIndex{5, 0}));
     EXPECT_EQ(upper->GetTrayType(), TrayType::One);
-    EXPECT_EQ(single->transform().position(), Cell(5, 0).GridPos());
     lost->DestroyThis({});
 
     Advance(0.15);
     EXPECT_TRUE(ctrl.calls.empty());
     Advance(0.1);
+    EXPECT_LT(glm::distance(single->transform().position(), Cell(5, 0).GridPos()), 1e-4f);  // settled after 0.2 s
     ASSERT_EQ(ctrl.Calls("DeskReduce").size(), 1u);
     EXPECT_EQ(ctrl.calls[0].index, (GridIndex{5, 0}));
     EXPECT_EQ(ctrl.calls[0].id, 1);
@@ -222,10 +226,12 @@ TEST_F(TrayTest, SetParentKeepsWorldPlaceButCentresInX) {
 TEST_F(TrayTest, LowerHalfOfAPairLaysOutAgainWhenThePairHasLanded) {
     Tray* lower = MakeTray("BA", 0, TrayType::TwoOne);
     Tray* upper = MakeTray("BA", 1, TrayType::TwoTwo);
+    Advance(Tray::kFigureMoveSeconds + kFrame);
     for (Tray* t : {lower, upper})
         for (const auto& d : t->Drinks()) d->transform().SetLocalPosition({9.0f, 9.0f, 9.0f});
     EventManager::Instance().BroadCast(EventEnum::OnTwoTrayFinish);
-    EXPECT_EQ(lower->Drinks()[0]->transform().localPosition(), Tray::DrinkPos[0]);
+    Advance(Tray::kFigureMoveSeconds + kFrame);
+    EXPECT_LT(glm::distance(lower->Drinks()[0]->transform().localPosition(), Tray::DrinkPos[0]), 1e-4f);
     EXPECT_EQ(upper->Drinks()[0]->transform().localPosition(), (glm::vec3{9.0f, 9.0f, 9.0f}));
 }
 

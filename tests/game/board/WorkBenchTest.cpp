@@ -186,9 +186,11 @@ TEST_F(WorkBenchTest, ClassifyLaysOutEveryNeighbourOnlyWhenSomeKindIsShared) {
 
     Put("B", 2, 2);
     bench.Classify({2, 1});
+    Advance(Tray::kFigureMoveSeconds + kFrame);
     EXPECT_EQ(Letters(*center), "A");
     EXPECT_EQ(Letters(*below), "CC");
-    EXPECT_EQ(below->Drinks()[0]->transform().localPosition(), Tray::DrinkPos[0]) << "laid out all the same";
+    EXPECT_LT(glm::distance(below->Drinks()[0]->transform().localPosition(), Tray::DrinkPos[0]), 1e-4f)
+        << "laid out all the same";
     bench.Classify({0, 0});  // no tray there
 }
 

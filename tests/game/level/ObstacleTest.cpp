@@ -104,6 +104,9 @@ TEST_F(ObstacleTest, KeysOpenTheNearestLockBoxThenVanishFromBoardAndDesk) {
 TEST_F(ObstacleTest, KeyGroupWithoutAClosedLockBoxStillCountsDown) {
     Level("0,0,5,,0\n", "RowID,Col1,Col2,Col3,Col4\n1,LockBox|1,,,\n2,,,,\n3,,,,\n4,,,,\n5,,,,\n6,,,,\n");
     Start();
+    // The layout's lock box stands in its cell; take it away so none is left closed.
+    ASSERT_NE(Cell(0, 0).GetStuff(), nullptr);
+    engine::Destroy(&Cell(0, 0).GetStuff()->gameObject());
     ctrl->OnOpenBox(DrinkType::Key, {3, 3});
     EXPECT_EQ(ctrl->TotalLockBoxCount, 0);
     // No box was opened, so the keys stay in the supply.

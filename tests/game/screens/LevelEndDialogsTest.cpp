@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 #include "game/battle_screens/ExitGameDialog.h"
 #include "game/battle_screens/GameEndDialog.h"
+#include "game/battle_screens/ReviveDialog.h"
 #include "game/level/AudioManager.h"
+#include "game/level/BattleController.h"
 #include "game/ui/AnimatedButton.h"
 
 using namespace game;
@@ -116,6 +118,70 @@ TEST_F(LevelEndDialogsTest, StayingRestartsTheMusicAndClosesOnlyTheQuestion) {
     EXPECT_FALSE(DialogUtil::IsDialogShowing<ExitGameDialog>());
     EXPECT_EQ(UserDataManager::UserData().PhysicalPower, 3);
     EXPECT_TRUE(raised.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class ReviveDialogTest : public LevelEndDialogsTest {
+protected:
+    ReviveDialog* Open(int round) {
+        auto ctx = std::make_shared<ReviveDialogCtx>();
+        ctx->CurSmallLevel = round;
+        controller = engine::GameObject::Create("Battle")->AddComponent<BattleController>();
+        controller->SetIsPause(true);  // as a lost level leaves it
+        ctx->BattleController = engine::Ref<BattleController>(controller);
+        auto* d = DialogUtil::ShowDialog<ReviveDialog>(ctx, DialogShowOption::kStack);
+        Frames(2);
+        return d;
+    }
+    static AnimatedButton* Named(Dialog<>* d, const char* name) { return LevelEndDialogsTest::ButtonNamed(d, name); }
+    BattleController* controller = nullptr;
+};
+
+TEST_F(ReviveDialogTest, RevivingCostsItsPriceAndPlaysOn) {
+    UserDataManager::UserData().CoinNum = 600;
+    int revives = 0;
+    EventManager::Instance().OnAddListener(EventEnum::OnRevive, CallBack<>([&] { ++revives; }));
+    ReviveDialog* d = Open(2);
+    EXPECT_EQ(d->coinText->text(), "600");
+    EXPECT_EQ(d->powerText->text(), "3");
+    EXPECT_EQ(d->reviveCostText->text(), "500");
+    Tap(Named(d, "ReviveBtn"));
+    EXPECT_EQ(revives, 1);
+    EXPECT_FALSE(controller->IsPause());
+    EXPECT_EQ(UserDataManager::UserData().CoinNum, 100);
+    EXPECT_EQ(UserDataManager::UserData().PhysicalPower, 3);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].find("LevelID7@TasktID3"), std::string::npos);
+    EXPECT_EQ(events[0].rfind("UseRevive ", 0), 0u);
+    EXPECT_FALSE(DialogUtil::IsDialogShowing<ReviveDialog>());
+    EXPECT_FALSE(DialogUtil::IsDialogShowing<GameEndDialog>());
+    EXPECT_NE(testing_support::ReadFile(SavePath()).find("\"CoinNum\":100"), std::string::npos);
+}
+
+TEST_F(ReviveDialogTest, WithoutTheCoinsOrByDecliningTheDefeatFollows) {
+    for (const char* button : {"ReviveBtn", "CloseBtn"}) {
+        UserDataManager::UserData().CoinNum = 499;
+        UserDataManager::UserData().PhysicalPower = 3;
+        tips.clear();
+        ReviveDialog* d = Open(0);
+        Tap(Named(d, button));
+        EXPECT_EQ(tips, std::string(button) == "ReviveBtn" ? std::vector<std::string>{"Insufficient Coins!"}
+                                                           : std::vector<std::string>{})
+            << button;
+        EXPECT_EQ(UserDataManager::UserData().CoinNum, 499) << button;
+        EXPECT_TRUE(controller->IsPause()) << button;
+        EXPECT_EQ(UserDataManager::UserData().PhysicalPower, 2) << button;
+        EXPECT_FALSE(DialogUtil::IsDialogShowing<ReviveDialog>()) << button;
+        auto* end = dynamic_cast<GameEndDialog*>(DialogUtil::GetTopMostDialog());
+        ASSERT_NE(end, nullptr) << button;
+        EXPECT_EQ(end->subEnergy->text(), "-1");
+        EXPECT_EQ(end->btnText->text(), "Try Again");
+        DialogUtil::CloseAll();
+        Frames(2);
+    }
 }
 
 }  // namespace

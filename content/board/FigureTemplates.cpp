@@ -1,0 +1,304 @@
+#include "content/board/FigureTemplates.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/board/AnimationController.h"
+#include "game/board/Drink.h"
+#include "game/board/DrinkType.h"
+#include "game/board/EnAnimationType.h"
+#include "game/board/SwayBone.h"
+
+namespace game::content {
+namespace {
+
+using engine::GameObject;
+using engine::MeshBuilder;
+
+constexpr glm::vec4 kInk{0.13f, 0.1f, 0.12f, 1.0f};
+constexpr glm::vec4 kWhite{1.0f, 0.98f, 0.94f, 1.0f};
+constexpr glm::vec4 kBlush{1.0f, 0.6f, 0.62f, 1.0f};
+
+glm::mat4 At(glm::vec3 p, glm::vec3 s = glm::vec3(1.0f)) { return glm::scale(glm::translate(glm::mat4(1.0f), p), s); }
+glm::mat4 Turned(glm::vec3 p, glm::vec3 eulerDegrees, glm::vec3 s = glm::vec3(1.0f)) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), p);
+    m = glm::rotate(m, glm::radians(eulerDegrees.y), {0, 1, 0});
+    m = glm::rotate(m, glm::radians(eulerDegrees.x), {1, 0, 0});
+    m = glm::rotate(m, glm::radians(eulerDegrees.z), {0, 0, 1});
+    return glm::scale(m, s);
+}
+glm::vec4 Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+glm::vec4 Lighter(glm::vec4 c, float k) { return glm::mix(c, glm::vec4(1.0f), k); }
+
+// The parts of one figure: a body that stays put and a head (and maybe a tail) that
+// sway. Faces look towards -z, where the camera is.
+struct FigureParts {
+    MeshBuilder body;
+    MeshBuilder head;
+    MeshBuilder tail;
+    glm::vec3 headPivot{0.0f, 0.45f, 0.0f};
+    glm::vec3 tailPivot{0.0f, 0.2f, 0.22f};
+};
+
+void Eyes(MeshBuilder& b, float y, float z, float apart) {
+    for (float side : {-1.0f, 1.0f}) b.AddSphere(0.045f, {At({apart * side, y, z}), kInk}, 12, 8);
+}
+
+void Cheeks(MeshBuilder& b, float y, float z, float apart) {
+    for (float side : {-1.0f, 1.0f})
+        b.AddSphere(0.04f, {At({apart * side, y, z}, {1.0f, 0.6f, 0.4f}), kBlush}, 10, 6);
+}
+
+// A plump body and a round head: the base most animals share.
+void Plump(FigureParts& f, glm::vec4 fur, glm::vec4 belly) {
+    f.body.AddCapsule(0.27f, 0.6f, {At({0, 0.3f, 0}), fur});
+    f.body.AddSphere(0.17f, {At({0, 0.25f, -0.17f}, {1.1f, 1.1f, 0.5f}), belly});
+    f.head.AddSphere(0.25f, {At({0, 0.2f, 0}), fur});
+    Eyes(f.head, 0.25f, -0.22f, 0.1f);
+    Cheeks(f.head, 0.16f, -0.2f, 0.16f);
+}
+
+FigureParts Fox(glm::vec4 fur) {  // Udon: pointed ears, a snout, a big white-tipped tail
+    FigureParts f;
+    Plump(f, fur, kWhite);
+    for (float side : {-1.0f, 1.0f})
+        f.head.AddCone(0.1f, 0.26f, {Turned({0.14f * side, 0.47f, 0.0f}, {0, 0, -18.0f * side}), fur});
+    f.head.AddCone(0.09f, 0.18f, {Turned({0, 0.15f, -0.25f}, {-90.0f, 0, 0}), kWhite});
+    f.head.AddSphere(0.035f, {At({0, 0.15f, -0.34f}), kInk}, 10, 6);
+    f.tail.AddCapsule(0.11f, 0.45f, {Turned({0, 0.12f, 0.1f}, {60.0f, 0, 0}), fur});
+    f.tail.AddSphere(0.1f, {At({0, 0.3f, 0.24f}), kWhite});
+    return f;
+}
+
+FigureParts Bunny(glm::vec4 fur) {  // Gigi: two long upright ears
+    FigureParts f;
+    Plump(f, fur, kWhite);
+    for (float side : {-1.0f, 1.0f}) {
+        f.head.AddCapsule(0.07f, 0.46f, {Turned({0.1f * side, 0.58f, 0.02f}, {0, 0, -8.0f * side}), fur});
+        f.head.AddCapsule(0.035f, 0.32f, {Turned({0.1f * side, 0.58f, -0.03f}, {0, 0, -8.0f * side}), kBlush});
+    }
+    f.tail.AddSphere(0.1f, {At({0, 0.0f, 0.0f}), kWhite});
+    f.tailPivot = {0.0f, 0.18f, 0.27f};
+    return f;
+}
+
+FigureParts Frog(glm::vec4 skin) {  // Melon: wide and squat, eyes on top, no ears
+    FigureParts f;
+    f.body.AddSphere(0.3f, {At({0, 0.22f, 0}, {1.2f, 0.75f, 1.0f}), skin});
+    f.body.AddSphere(0.2f, {At({0, 0.18f, -0.14f}, {1.3f, 0.7f, 0.6f}), Lighter(skin, 0.5f)});
+    for (float side : {-1.0f, 1.0f}) f.body.AddSphere(0.1f, {At({0.2f * side, 0.04f, -0.2f}, {1.2f, 0.5f, 1.0f}), skin});
+    f.headPivot = {0.0f, 0.32f, 0.0f};
+    f.head.AddSphere(0.26f, {At({0, 0.05f, 0}, {1.15f, 0.7f, 1.0f}), skin});
+    for (float side : {-1.0f, 1.0f}) {
+        f.head.AddSphere(0.1f, {At({0.13f * side, 0.2f, -0.1f}), skin});
+        f.head.AddSphere(0.06f, {At({0.13f * side, 0.22f, -0.18f}), kWhite}, 12, 8);
+        f.head.AddSphere(0.035f, {At({0.13f * side, 0.22f, -0.22f}), kInk}, 10, 6);
+    }
+    f.head.AddTorus(0.09f, 0.012f, {Turned({0, 0.0f, -0.24f}, {90.0f, 0, 0}, {1.0f, 1.0f, 0.4f}), kInk}, 16, 6);
+    return f;
+}
+
+FigureParts Penguin(glm::vec4 coat) {  // Nicholas: tall, a beak, flippers, no ears
+    FigureParts f;
+    f.body.AddCapsule(0.26f, 0.75f, {At({0, 0.37f, 0}), coat});
+    f.body.AddSphere(0.2f, {At({0, 0.32f, -0.12f}, {1.0f, 1.4f, 0.6f}), kWhite});
+    for (float side : {-1.0f, 1.0f}) {
+        f.body.AddCapsule(0.06f, 0.34f, {Turned({0.27f * side, 0.36f, 0.0f}, {0, 0, 20.0f * side}), coat});
+        f.body.AddSphere(0.07f, {At({0.1f * side, 0.02f, -0.12f}, {1.0f, 0.4f, 1.4f}), Rgb(250, 170, 60)});
+    }
+    f.headPivot = {0.0f, 0.62f, 0.0f};
+    f.head.AddSphere(0.21f, {At({0, 0.08f, 0}), coat});
+    Eyes(f.head, 0.13f, -0.18f, 0.08f);
+    f.head.AddCone(0.06f, 0.16f, {Turned({0, 0.05f, -0.23f}, {-90.0f, 0, 0}), Rgb(250, 170, 60)});
+    return f;
+}
+
+FigureParts Bear(glm::vec4 fur) {  // Oscar: round ears, a muzzle, a stubby tail
+    FigureParts f;
+    Plump(f, fur, Lighter(fur, 0.55f));
+    for (float side : {-1.0f, 1.0f}) {
+        f.head.AddSphere(0.09f, {At({0.19f * side, 0.42f, 0.0f}, {1.0f, 1.0f, 0.6f}), fur});
+        f.head.AddSphere(0.05f, {At({0.19f * side, 0.42f, -0.04f}, {1.0f, 1.0f, 0.5f}), Lighter(fur, 0.55f)});
+    }
+    f.head.AddSphere(0.1f, {At({0, 0.14f, -0.21f}, {1.2f, 0.8f, 0.7f}), Lighter(fur, 0.6f)});
+    f.head.AddSphere(0.035f, {At({0, 0.17f, -0.28f}), kInk}, 10, 6);
+    f.tail.AddSphere(0.07f, {At({0, 0.0f, 0.0f}), fur});
+    f.tailPivot = {0.0f, 0.15f, 0.27f};
+    return f;
+}
+
+FigureParts Chick(glm::vec4 down) {  // Vivi: one round ball, a beak, a tuft, little wings
+    FigureParts f;
+    f.body.AddSphere(0.3f, {At({0, 0.3f, 0}, {1.0f, 0.95f, 1.0f}), down});
+    for (float side : {-1.0f, 1.0f}) {
+        f.body.AddSphere(0.1f, {At({0.28f * side, 0.3f, 0.02f}, {0.5f, 0.9f, 1.0f}), Lighter(down, 0.3f)});
+        f.body.AddSphere(0.05f, {At({0.09f * side, 0.02f, -0.1f}, {1.0f, 0.4f, 1.5f}), Rgb(250, 140, 50)});
+    }
+    f.headPivot = {0.0f, 0.42f, 0.0f};
+    Eyes(f.head, 0.04f, -0.26f, 0.1f);
+    Cheeks(f.head, -0.04f, -0.25f, 0.17f);
+    f.head.AddCone(0.06f, 0.12f, {Turned({0, -0.02f, -0.3f}, {-90.0f, 0, 0}), Rgb(250, 140, 50)});
+    for (float tilt : {-25.0f, 0.0f, 25.0f})
+        f.head.AddCapsule(0.03f, 0.2f, {Turned({0, 0.22f, 0.0f}, {0, 0, tilt}), down}, 10, 6);
+    return f;
+}
+
+FigureParts Elephant(glm::vec4 skin) {  // Taro: big flat ears and a trunk
+    FigureParts f;
+    Plump(f, skin, Lighter(skin, 0.45f));
+    for (float side : {-1.0f, 1.0f})
+        f.head.AddSphere(0.2f, {Turned({0.27f * side, 0.24f, 0.04f}, {0, 20.0f * side, 0}, {0.25f, 1.0f, 0.9f}),
+                                Lighter(skin, 0.15f)});
+    f.head.AddCapsule(0.06f, 0.3f, {Turned({0, 0.05f, -0.28f}, {30.0f, 0, 0}), skin});
+    return f;
+}
+
+FigureParts Key(glm::vec4 gold) {  // Key: a golden key standing on its bit
+    FigureParts f;
+    f.body.AddCylinder(0.05f, 0.5f, {At({0, 0.3f, 0}), gold});
+    f.body.AddBox({0.14f, 0.06f, 0.06f}, {At({0.07f, 0.12f, 0}), gold});
+    f.body.AddBox({0.1f, 0.06f, 0.06f}, {At({0.05f, 0.22f, 0}), gold});
+    f.headPivot = {0.0f, 0.68f, 0.0f};
+    f.head.AddTorus(0.13f, 0.045f, {Turned({0, 0.0f, 0}, {90.0f, 0, 0}), gold});
+    f.head.AddSphere(0.05f, {At({0, 0.0f, 0.0f}), Rgb(240, 80, 90)}, 12, 8);
+    return f;
+}
+
+FigureParts PartsOf(DrinkType kind) {
+    switch (kind) {
+        case DrinkType::Udon: return Fox(Rgb(242, 178, 102));
+        case DrinkType::Gigi: return Bunny(Rgb(235, 110, 140));
+        case DrinkType::Melon: return Frog(Rgb(132, 200, 96));
+        case DrinkType::Nicholas: return Penguin(Rgb(96, 150, 230));
+        case DrinkType::Oscar: return Bear(Rgb(160, 110, 210));
+        case DrinkType::Vivi: return Chick(Rgb(250, 214, 80));
+        case DrinkType::Taro: return Elephant(Rgb(120, 200, 200));
+        default: return Key(Rgb(255, 196, 40));
+    }
+}
+
+// The state machine's clips move the model under the figure's root, so a tray's moves
+// of the figure and the clips never fight over one transform.
+using Pose = std::function<void(GameObject&, float)>;
+
+Pose ModelPose(std::function<void(engine::Transform&, float)> f) {
+    return [f = std::move(f)](GameObject& figure, float t) {
+        engine::Transform* model = figure.transform().Find("Model");
+        if (!model) return;
+        // Every clip starts from the rest pose, whatever the clip before left behind.
+        model->SetLocalPosition(glm::vec3(0.0f));
+        model->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        model->SetLocalScale(glm::vec3(1.0f));
+        f(*model, t);
+    };
+}
+
+void AddAnimations(GameObject& figure, float seed) {
+    auto* animator = figure.AddComponent<engine::Animator>();
+    const float pi2 = glm::two_pi<float>();
+    auto idle = [&](const char* name, float length, std::function<void(engine::Transform&, float)> f) {
+        animator->AddState({.name = name, .length = length, .next = "Idle_a", .pose = ModelPose(std::move(f))});
+    };
+    // Idle_a loops: a slow breath.
+    animator->AddState({.name = "Idle_a", .length = 2.0f, .loop = true, .pose = ModelPose([=](engine::Transform& m, float t) {
+                            const float s = 1.0f + 0.025f * std::sin(pi2 * (t / 2.0f + seed));
+                            m.SetLocalScale({1.0f / std::sqrt(s), s, 1.0f / std::sqrt(s)});
+                        })});
+    idle("Idle_b", 1.2f, [=](engine::Transform& m, float t) {  // looks left and right
+        m.SetLocalEulerAngles({0.0f, 25.0f * std::sin(pi2 * t / 1.2f), 0.0f});
+    });
+    idle("Idle_c", 0.6f, [=](engine::Transform& m, float t) {  // a little hop
+        m.SetLocalPosition({0.0f, 0.25f * std::sin(glm::pi<float>() * t / 0.6f), 0.0f});
+    });
+    idle("Idle_d", 0.8f, [=](engine::Transform& m, float t) {  // squash and stretch
+        const float s = 1.0f + 0.12f * std::sin(pi2 * t / 0.8f);
+        m.SetLocalScale({1.0f / s, s, 1.0f / s});
+    });
+    idle("Idle_e", 0.9f, [=](engine::Transform& m, float t) {  // a full turn
+        m.SetLocalEulerAngles({0.0f, 360.0f * t / 0.9f, 0.0f});
+    });
+    idle("Idle_f", 1.0f, [=](engine::Transform& m, float t) {  // a sideways wobble
+        m.SetLocalEulerAngles({0.0f, 0.0f, 12.0f * std::sin(pi2 * t)});
+    });
+    // Victory: three happy hops with a spin, then back to breathing.
+    idle("Victory", 1.5f, [=](engine::Transform& m, float t) {
+        const float hop = std::abs(std::sin(glm::pi<float>() * t / 0.5f));
+        m.SetLocalPosition({0.0f, 0.45f * hop, 0.0f});
+        m.SetLocalEulerAngles({0.0f, 360.0f * t / 1.5f, 0.0f});
+    });
+    for (int i = 0; i <= static_cast<int>(EnAnimationType::Victory); ++i) {
+        const std::string name(EnumName(static_cast<EnAnimationType>(i)));
+        animator->AddTrigger(name);
+        animator->AddAnyStateTransition(name, name);
+    }
+    figure.AddComponent<AnimationController>()->animator = animator;
+}
+
+struct KindMeshes {
+    std::shared_ptr<engine::Mesh> body, head, tail;
+    glm::vec3 headPivot, tailPivot;
+};
+
+const KindMeshes& MeshesOf(DrinkType kind) {
+    static std::array<KindMeshes, 8> cache;
+    KindMeshes& m = cache[static_cast<size_t>(kind)];
+    if (!m.body) {
+        const FigureParts parts = PartsOf(kind);
+        m.body = parts.body.Build();
+        m.head = parts.head.Build();
+        if (parts.tail.vertexCount() > 0) m.tail = parts.tail.Build();
+        m.headPivot = parts.headPivot;
+        m.tailPivot = parts.tailPivot;
+    }
+    return m;
+}
+
+GameObject* Part(const char* name, engine::Transform& parent, std::shared_ptr<engine::Mesh> mesh, glm::vec3 at) {
+    GameObject* g = GameObject::Create(name, &parent);
+    g->transform().SetLocalPosition(at);
+    g->AddComponent<engine::MeshRenderer>(std::move(mesh), std::make_shared<engine::Material>());
+    return g;
+}
+
+GameObject* BuildFigure(DrinkType kind, engine::Transform* parent) {
+    const KindMeshes& meshes = MeshesOf(kind);
+    GameObject* figure = GameObject::Create(std::string(EnumName(kind)), parent);
+    auto* drink = figure->AddComponent<Drink>();
+    drink->SetType(kind);
+    GameObject* model = Part("Model", figure->transform(), meshes.body, glm::vec3(0.0f));
+    const float seed = 0.137f * static_cast<float>(kind);
+    auto sway = [&](GameObject* part, float phase) {
+        auto* bone = part->AddComponent<SwayBone>();
+        bone->phase = phase;
+        bone->SetEnabled(false);  // a figure stands still until its tray is picked up
+        drink->SwayBones.push_back(bone);
+    };
+    sway(Part("Head", model->transform(), meshes.head, meshes.headPivot), seed);
+    if (meshes.tail) sway(Part("Tail", model->transform(), meshes.tail, meshes.tailPivot), seed + 0.5f);
+    AddAnimations(*figure, seed);
+    drink->animationController = figure->GetComponent<AnimationController>();
+    return figure;
+}
+
+}  // namespace
+
+void RegisterFigureTemplates(engine::AssetRegistry& assets) {
+    for (int i = 0; i <= static_cast<int>(DrinkType::Key); ++i) {
+        const auto kind = static_cast<DrinkType>(i);
+        assets.RegisterTemplate(std::string(EnumName(kind)),
+                                [kind](engine::Transform* parent) { return BuildFigure(kind, parent); });
+    }
+}
+
+}  // namespace game::content

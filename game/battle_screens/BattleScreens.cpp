@@ -1,0 +1,26 @@
+#include "game/battle_screens/BattleScreens.h"
+
+#include "game/battle_screens/GameEndDialog.h"
+#include "game/battle_screens/ReviveDialog.h"
+#include "game/level/BattleDialogs.h"
+#include "game/ui/DialogUtil.h"
+
+namespace game {
+
+void BattleScreens::Install() {
+    BattleDialogs& d = BattleDialogs::Get();
+    d.gameEnd = [](std::shared_ptr<GameEndDialogCtx> ctx) {
+        DialogUtil::ShowDialog<GameEndDialog>(std::move(ctx), DialogShowOption::kStack);
+    };
+    d.revive = [](std::shared_ptr<ReviveDialogCtx> ctx) {
+        DialogUtil::ShowDialog<ReviveDialog>(std::move(ctx), DialogShowOption::kStack);
+    };
+}
+
+void BattleScreens::Uninstall() {
+    BattleDialogs& d = BattleDialogs::Get();
+    d.gameEnd = nullptr;
+    d.revive = nullptr;
+}
+
+}  // namespace game

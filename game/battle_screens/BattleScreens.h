@@ -1,0 +1,12 @@
+#pragma once
+// Connects the level's dialog openers (BattleDialogs) to the screens that show them, so
+// a level that ends opens the real end and revive dialogs and a first level its guide.
+// Start-up installs them once; Uninstall leaves the openers empty again.
+namespace game {
+
+struct BattleScreens {
+    static void Install();
+    static void Uninstall();
+};
+
+}  // namespace game
