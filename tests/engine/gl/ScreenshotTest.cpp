@@ -143,6 +143,20 @@ TEST_F(Screenshot, BattleIsReachedByPressingStartInTheHall) {
     EXPECT_EQ(p.height, 960);
 }
 
+TEST_F(Screenshot, PicturesTheBoardAScenarioLeaves) {
+    std::ofstream(dir_ / "ok.json") << R"({"level":1,"steps":[{"desk":0,"cell":[2,1]}]})";
+    std::ofstream(dir_ / "bad.json") << R"({"level":1,"steps":[{"desk":7,"cell":[2,1]}]})";
+    Picture p;
+    std::string log;
+    const int code = Take("--scenario '" + (dir_ / "ok.json").string() + "' --frames 1 --size 270x480", &p, &log);
+    if (code == kNoGraphics) GTEST_SKIP() << "no OpenGL context can be created here: " << log;
+    ASSERT_EQ(code, 0) << log;
+    EXPECT_EQ(p.width, 270);
+    EXPECT_EQ(Take("--scenario '" + (dir_ / "bad.json").string() + "'", &p, &log), 2);
+    EXPECT_NE(log.find("--scenario"), std::string::npos) << log;
+    EXPECT_NE(log.find("step 1"), std::string::npos) << "names the step that cannot be played: " << log;
+}
+
 TEST_F(Screenshot, RejectsAnUnknownLanguage) {
     Picture p;
     std::string log;
