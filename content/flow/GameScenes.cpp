@@ -3,6 +3,7 @@
 #include "content/battle_screens/WinTipTemplates.h"
 #include "content/board/BoardTemplates.h"
 #include "content/level/BattleObjects.h"
+#include "content/screens/BattleTemplates.h"
 #include "content/screens/GuideTemplates.h"
 #include "content/screens/HallTemplates.h"
 #include "content/screens/LevelEndTemplates.h"
@@ -77,6 +78,7 @@ void RegisterGameScenes(engine::AssetRegistry& assets) {
     RegisterHallTemplates(assets);
     RegisterLevelEndTemplates(assets);
     RegisterGuideTemplates(assets);
+    RegisterBattleTemplates(assets);
     RegisterBoardTemplates(assets);
     RegisterWinTipTemplates(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);

@@ -356,11 +356,13 @@ private:
         for (long n = std::lround(seconds / kFrame); n > 0; --n) engine_.Tick(kFrame);
     }
 
-    // Runs frames until no wait, timer or tween is left (or a long limit is reached).
+    // Runs frames until no wait, one-shot timer or tween is left (or a long limit is reached).
     void Settle() {
         for (double t = 0.0; t < kSettleLimitSeconds; t += kFrame) {
             engine_.Tick(kFrame);
-            if (engine_.tasks().pendingWaitCount() == 0 && engine_.timers().activeCount() == 0 &&
+            // The idle animations' timer repeats for as long as the level plays.
+            const size_t repeating = ctrl_ && ctrl_->IdleTimerActive() ? 1 : 0;
+            if (engine_.tasks().pendingWaitCount() == 0 && engine_.timers().activeCount() <= repeating &&
                 engine_.tweens().activeCount() == 0)
                 return;
         }

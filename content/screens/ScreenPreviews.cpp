@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/screens/BattleTemplates.h"
 #include "content/screens/HallTemplates.h"
 #include "content/screens/LevelEndTemplates.h"
 #include "content/screens/ScreenStyle.h"
@@ -16,7 +17,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/ConfigManager.h"
 #include "game/data/UserDataManager.h"
+#include "game/flow/AssetLoadPipeline.h"
+#include "game/flow/InstInstance.h"
+#include "game/level/BattleController.h"
+#include "game/ui/BattleDialogContext.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/GameEndDialogCtx.h"
 
@@ -30,6 +36,20 @@ struct Layer {
     std::string address;
     std::shared_ptr<DialogContext> context;
 };
+
+// A battle screen in the second of three rounds with two targets (its icons come
+// through the instantiation library, started here when the tool has not).
+std::shared_ptr<BattleDialogContext> BattleContext(engine::Scene& scene) {
+    if (!InstInstance::IsReady()) InstInstance::Init(-1, std::make_shared<AssetLoadPipeline>());
+    ConfigManager::Instance().Init();  // the icons read the figure kinds' table
+    auto* controller = GameObject::CreateIn(scene, "Battle")->AddComponent<BattleController>();
+    controller->CurSmallLevelSumNum = 3;
+    controller->CurSmallLevel = 1;
+    controller->CurTargetDrink = {{0, 2}, {3, 5}, {5, 1}};
+    auto ctx = std::make_shared<BattleDialogContext>();
+    ctx->BattleController = engine::Ref<BattleController>(controller);
+    return ctx;
+}
 
 void Build(engine::Scene& scene, const std::vector<Layer>& layers) {
     UserData& user = UserDataManager::UserData();
@@ -51,7 +71,9 @@ void Build(engine::Scene& scene, const std::vector<Layer>& layers) {
         GameObject* go = tmpl->Instantiate(nullptr);
         if (!go) continue;
         if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->SetSortOrder(++order);
-        if (auto* dialog = go->GetComponent<Dialog<>>()) dialog->ShowWithContext(layer.context);
+        std::shared_ptr<DialogContext> context = layer.context;
+        if (layer.address == "Dialog/BattleDialog") context = BattleContext(scene);
+        if (auto* dialog = go->GetComponent<Dialog<>>()) dialog->ShowWithContext(context);
     }
 }
 
@@ -72,6 +94,8 @@ void Add(engine::AssetRegistry& assets, const std::string& name, std::vector<Lay
 void RegisterScreenPreviews(engine::AssetRegistry& assets) {
     RegisterHallTemplates(assets);
     RegisterLevelEndTemplates(assets);
+    RegisterBattleTemplates(assets);
+    Add(assets, "Battle", {{"Dialog/BattleDialog", nullptr}});
     Add(assets, "Start", {{"Dialog/StartDialog", nullptr}});
     Add(assets, "Setting", {{"Dialog/StartDialog", nullptr}, {"Dialog/SettingDialog", nullptr}});
     Add(assets, "Language", {{"Dialog/StartDialog", nullptr}, {"Dialog/LanguageDialog", nullptr}});

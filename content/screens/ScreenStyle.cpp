@@ -242,6 +242,17 @@ std::shared_ptr<const engine::Sprite> DiscSprite() {
     });
 }
 
+std::shared_ptr<const engine::Sprite> KindIconSprite(int iconId) {
+    const std::string key = "KindIcon" + std::to_string(iconId);
+    const glm::vec4 fill = KindColor(iconId);
+    return Cached(key, [&] {
+        return Paint(key, 96, 96,
+                     {{[](glm::vec2 p) { return Circle(p, {48, 48}, 44); }, glm::mix(fill, kWhite, 0.45f)},
+                      {[](glm::vec2 p) { return Circle(p, {48, 48}, 36); }, fill},
+                      {[](glm::vec2 p) { return Circle(p, {36, 60}, 9); }, {1, 1, 1, 0.55f}}});
+    });
+}
+
 glm::vec4 KindColor(int drinkType) {
     static const glm::vec4 colors[] = {
         {0.95f, 0.55f, 0.35f, 1}, {0.45f, 0.72f, 0.92f, 1}, {0.60f, 0.82f, 0.42f, 1}, {0.94f, 0.78f, 0.30f, 1},

@@ -54,6 +54,9 @@ std::shared_ptr<const engine::Sprite> MarkerSprite(bool selected);
 // A target icon until the figures have art: a disc of the kind's colour with its initial
 // drawn by the label on top (see KindColor).
 std::shared_ptr<const engine::Sprite> DiscSprite();
+// A figure kind's icon until the figures have art: a disc of the kind's colour with a
+// lighter rim (KindColor).
+std::shared_ptr<const engine::Sprite> KindIconSprite(int iconId);
 glm::vec4 KindColor(int drinkType);
 
 // A rounded panel of one colour, placed by anchor, size and position.

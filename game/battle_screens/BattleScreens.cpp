@@ -1,5 +1,6 @@
 #include "game/battle_screens/BattleScreens.h"
 
+#include "game/battle_screens/BattleDialog.h"
 #include "game/battle_screens/GameEndDialog.h"
 #include "game/battle_screens/ReviveDialog.h"
 #include "game/level/BattleDialogs.h"
@@ -9,18 +10,25 @@ namespace game {
 
 void BattleScreens::Install() {
     BattleDialogs& d = BattleDialogs::Get();
-    d.gameEnd = [](std::shared_ptr<GameEndDialogCtx> ctx) {
-        DialogUtil::ShowDialog<GameEndDialog>(std::move(ctx), DialogShowOption::kStack);
-    };
-    d.revive = [](std::shared_ptr<ReviveDialogCtx> ctx) {
-        DialogUtil::ShowDialog<ReviveDialog>(std::move(ctx), DialogShowOption::kStack);
-    };
+    if (!d.gameEnd)
+        d.gameEnd = [](std::shared_ptr<GameEndDialogCtx> ctx) {
+            DialogUtil::ShowDialog<GameEndDialog>(std::move(ctx), DialogShowOption::kStack);
+        };
+    if (!d.revive)
+        d.revive = [](std::shared_ptr<ReviveDialogCtx> ctx) {
+            DialogUtil::ShowDialog<ReviveDialog>(std::move(ctx), DialogShowOption::kStack);
+        };
+    if (!d.battle)
+        d.battle = [](std::shared_ptr<BattleDialogContext> ctx) {
+            DialogUtil::ShowDialog<BattleDialog>(std::move(ctx), DialogShowOption::kStack);
+        };
 }
 
 void BattleScreens::Uninstall() {
     BattleDialogs& d = BattleDialogs::Get();
     d.gameEnd = nullptr;
     d.revive = nullptr;
+    d.battle = nullptr;
 }
 
 }  // namespace game

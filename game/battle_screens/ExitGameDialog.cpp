@@ -1,12 +1,14 @@
 #include "game/battle_screens/ExitGameDialog.h"
 
 #include "game/base/TextFormat.h"
+#include "game/battle_screens/BattleDialog.h"
 #include "game/data/EventManager.h"
 #include "game/data/UserDataManager.h"
 #include "game/level/AudioManager.h"
 #include "game/platform/FireBaseConstant.h"
 #include "game/platform/FirebaseManager.h"
 #include "game/ui/AnimatedButton.h"
+#include "game/ui/DialogUtil.h"
 
 namespace game {
 
@@ -29,6 +31,7 @@ void ExitGameDialog::OnClickExitBtn() {
         TextFormat::Format(FireBaseConstant::LevelQuitInfo, UserDataManager::UserData().CurLevel, round + 1));
     UserDataManager::OnPhysicalPowerChange(-1);
     EventManager::Instance().BroadCast(EventEnum::OnBackHome);
+    if (DialogUtil::IsDialogShowing<BattleDialog>()) DialogUtil::CloseDialog<BattleDialog>();
 }
 
 void ExitGameDialog::OnClickCloseBtn() {

@@ -79,7 +79,9 @@ void UIPropItem::JudgeGuide() {
 }
 
 engine::Task<> UIPropItem::ShowHandleTip(std::function<void()> callback) {
-    engine::Ref<HandleView> hand = co_await InstInstance::Instantiate<HandleView>(kHandleAddress, &transform());
+    // Made before the co_await: temporaries inside a co_await expression are not safe here.
+    engine::Task<engine::Ref<HandleView>> pending = InstInstance::Instantiate<HandleView>(kHandleAddress, &transform());
+    engine::Ref<HandleView> hand = co_await pending;
     if (!hand) co_return;
     hand->PlayAnim();
     closeHandle.push_back([callback = std::move(callback), hand] {

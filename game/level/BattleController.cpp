@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/board/AnimationController.h"
+#include "game/board/Drink.h"
 #include "game/board/Grid.h"
 #include "game/board/StuffBase.h"
 #include "game/board/Tray.h"
@@ -50,7 +52,10 @@ bool ParseDrinkNum(const std::string& text, int& count, float& weight) {
 
 }  // namespace
 
-BattleController::~BattleController() = default;
+BattleController::~BattleController() {
+    if (listensToBackHome_ && EventManager::HasInstance())
+        EventManager::Instance().OnRemoveListener(EventEnum::OnBackHome, this, &BattleController::CancelTimer);
+}
 
 Desk* BattleController::GetDesk() const { return desk.Get(); }
 
@@ -76,6 +81,11 @@ engine::Task<void> BattleController::Init() {
     workBench_ = std::make_unique<WorkBench>(boardFactory);
     co_await workBench_->Init();
     if (Desk* d = GetDesk()) d->Init(this).Forget(*d);
+    TimingPlay();
+    if (!listensToBackHome_) {
+        EventManager::Instance().OnAddListener(EventEnum::OnBackHome, this, &BattleController::CancelTimer);
+        listensToBackHome_ = true;
+    }
     PropManager::Instance().Init(this);
     if (!UserDataManager::UserData().IsGuideFinish) {
         auto ctx = std::make_shared<GuideDialogCtx>();
@@ -211,7 +221,24 @@ engine::Task<void> BattleController::OnGameEnd(bool isWin) {
         Lose(reward);
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlayShotWithLoad(isWin ? "EffectAudio_Victory" : "EffectAudio_Lose", 1.0f);
+    CancelTimer();
     if (observer_) observer_->OnLevelEnded(result_);
+}
+
+void BattleController::RandomIdle() {
+    for (Drink* figure : GetAnimals(GetTrayOnDesk()))
+        if (AnimationController* animation = figure->AnimationController()) animation->ChangeIdleAni();
+}
+
+void BattleController::TimingPlay() {
+    CancelTimer();
+    RandomIdle();
+    register_ = engine::Engine::Get().timers().Every(kIdleSeconds, [this] { RandomIdle(); }, {this});
+}
+
+void BattleController::CancelTimer() {
+    register_.Cancel();
+    register_ = {};
 }
 
 void BattleController::Win(int reward) {

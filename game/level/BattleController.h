@@ -7,13 +7,15 @@
 // A level ends once: the full-board timer and the desk's stranded-pair check may both
 // report a defeat, and only the first one counts until a revive (OnRevive) reopens play.
 //
-// While enabled it counts obstacle removals (OnRefreshTarget) and hears the revive.
+// While enabled it counts obstacle removals (OnRefreshTarget) and hears the revive; from
+// Init until it is destroyed the way home (OnBackHome) stops its idle animations.
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/async/Timers.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/board/BoardFactory.h"
@@ -33,6 +35,7 @@ class BattleController : public engine::Component, public IBoardController {
 public:
     static constexpr double kJudgeDelaySeconds = 0.1;
     static constexpr double kFullRetestSeconds = 1.0;
+    static constexpr double kIdleSeconds = 5.0;
 
     // What the level reports as it goes, for tools that follow a game (the scenario
     // runner). Nothing in the game depends on it.
@@ -85,6 +88,11 @@ public:
     std::vector<Tray*> GetTrayOnDesk() const;
     // A few random figures of `trays` for the idle animations.
     static std::vector<Drink*> GetAnimals(const std::vector<Tray*>& trays);
+    // A few placed figures switch to a random idle animation, now and every 5 s.
+    void RandomIdle();
+    void TimingPlay();
+    void CancelTimer();
+    bool IdleTimerActive() const { return register_.IsActive(); }
 
     Desk* GetDesk() const;
     LevelMode GetLevelMode() const { return levelMode_; }
@@ -115,6 +123,8 @@ private:
     bool isPause_ = false;
     bool ended_ = false;
     double startTime = 0.0;
+    engine::TimerHandle register_;
+    bool listensToBackHome_ = false;
     Observer* observer_ = nullptr;
 };
 

@@ -138,6 +138,7 @@ TEST_F(LaunchTest, APressOnTheStartButtonEntersTheBattle) {
     engine.input().PushPointerUp(button);
     Frames(3);
     EXPECT_EQ(SceneLoader::CurrentScene(), "Battle");
+    Frames(30);  // the battle screen's icons arrive before the game is taken down
 }
 
 TEST_F(LaunchTest, WithoutStaminaTheStartButtonLeavesTheHall) {

@@ -113,11 +113,14 @@ TEST_F(BattleControllerTest, DefeatOffersReviveOnceThenEndsSpendingOneStamina) {
 TEST_F(BattleControllerTest, EndlessLevelsFirstDefeatIsFinal) {
     Level("");
     Start();
+    // The idle animations run while the level plays and stop when it ends.
+    EXPECT_TRUE(ctrl->IdleTimerActive());
     ctrl->OnGameEnd(false).Forget(*ctrl);
     Advance(0.1);
     EXPECT_TRUE(revives.empty());
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_FALSE(ends[0].IsWin);
+    EXPECT_FALSE(ctrl->IdleTimerActive());
 }
 
 TEST_F(BattleControllerTest, LevelEndWaitsForTheTipDialog) {
