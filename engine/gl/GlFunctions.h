@@ -19,6 +19,7 @@ namespace engine::gl {
     X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)                                                                 \
     X(PFNGLBUFFERDATAPROC, BufferData)                                                                               \
     X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                                                       \
+    X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync)                                                                       \
     X(PFNGLCLEARPROC, Clear)                                                                                         \
     X(PFNGLCLEARCOLORPROC, ClearColor)                                                                               \
     X(PFNGLCLEARDEPTHFPROC, ClearDepthf)                                                                             \
@@ -30,6 +31,7 @@ namespace engine::gl {
     X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                                                               \
     X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                                                                         \
     X(PFNGLDELETESHADERPROC, DeleteShader)                                                                           \
+    X(PFNGLDELETESYNCPROC, DeleteSync)                                                                               \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                                                       \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                                                               \
     X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                                                 \
@@ -40,6 +42,7 @@ namespace engine::gl {
     X(PFNGLDRAWELEMENTSPROC, DrawElements)                                                                           \
     X(PFNGLENABLEPROC, Enable)                                                                                       \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                                                     \
+    X(PFNGLFENCESYNCPROC, FenceSync)                                                                                 \
     X(PFNGLFINISHPROC, Finish)                                                                                       \
     X(PFNGLFRONTFACEPROC, FrontFace)                                                                                 \
     X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                                                           \

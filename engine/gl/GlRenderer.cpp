@@ -23,13 +23,15 @@
 namespace engine::gl {
 
 namespace {
-constexpr int kShadowMapSize = 2048;
+constexpr int kShadowMapSize = 1024;
 constexpr int kShadowUnit = 1;  // texture unit of the shadow map; unit 0 is the material's
 }  // namespace
 
 GlRenderer::GlRenderer(bool gles) : gles_(gles) {}
 
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() {
+    if (lastFrame_) gl_.DeleteSync(lastFrame_);
+}
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(bool gles, std::string* error) {
     std::unique_ptr<GlRenderer> r(new GlRenderer(gles));
@@ -74,6 +76,7 @@ std::string GlRenderer::description() const {
 }
 
 void GlRenderer::Render(Engine& engine) {
+    WaitForLastFrame();
     list_.Gather(engine);
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LEQUAL);
@@ -98,6 +101,19 @@ void GlRenderer::Render(Engine& engine) {
 
     meshes_->ReleaseUnused();
     textures_->ReleaseUnused();
+    lastFrame_ = gl_.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void GlRenderer::WaitForLastFrame() {
+    // A driver that renders on worker threads (Mesa's llvmpipe) queues every frame the
+    // game issues, and a swap that does not wait (off screen, no vsync) never holds the
+    // game back: the queue, and the memory its binned commands take, grows without
+    // end. At most one frame in flight keeps both bounded and costs no time, since the
+    // game updates the next frame while the last one is still drawing.
+    if (!lastFrame_) return;
+    gl_.ClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(1'000'000'000));
+    gl_.DeleteSync(lastFrame_);
+    lastFrame_ = nullptr;
 }
 
 bool GlRenderer::CastsShadow(const MeshDraw& d) {

@@ -54,6 +54,7 @@ private:
     void DrawOutline(const MeshDraw& d, const glm::mat4& viewProj);
     void DrawSpritesAndParticles(const Camera& camera, const glm::mat4& viewProj);
     void DrawInterface(const UiSystem& ui);
+    void WaitForLastFrame();
 
     bool gles_;
     GlFunctions gl_;
@@ -66,6 +67,8 @@ private:
     std::unique_ptr<ShadowMap> shadow_;
     bool shadowDrawn_ = false;  // this frame's shadow map is valid
     std::unique_ptr<InterfacePass> interface_;
+    // Set when a frame's commands are issued; the next frame waits on it.
+    GLsync lastFrame_ = nullptr;
 };
 
 }  // namespace engine::gl

@@ -44,6 +44,18 @@ SDL_GLContext TryContext(SDL_Window* window, int profile, int major, int minor) 
     return SDL_GL_CreateContext(window);
 }
 
+// Mesa's llvmpipe and softpipe, and the like: drawing on the CPU, where four samples a
+// pixel cost more of the frame than smooth edges are worth.
+bool SoftwareRenderer() {
+    using GetStringFn = const GLubyte* (APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
@@ -67,7 +79,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    for (int samples : {4, 0}) {  // smooth edges where the driver can
+    for (int samples : {4, 0}) {  // smooth edges where the driver can, and draws fast
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -75,11 +87,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         if (!w->window_) continue;
         // Desktop GL 3.3 core first; OpenGL ES 3.0 where that is what the platform has.
         w->context_ = TryContext(w->window_, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);
+        w->gles_ = false;
         if (!w->context_) {
             w->context_ = TryContext(w->window_, SDL_GL_CONTEXT_PROFILE_ES, 3, 0);
             w->gles_ = w->context_ != nullptr;
         }
-        if (w->context_) break;
+        if (w->context_ && (!samples || !SoftwareRenderer())) break;
+        if (w->context_) SDL_GL_DeleteContext(w->context_);
+        w->context_ = nullptr;
         SDL_DestroyWindow(w->window_);
         w->window_ = nullptr;
     }
