@@ -12,7 +12,10 @@
 #include "app/GameRun.h"
 #include "app/SoundsCommand.h"
 #include "app/TableCommand.h"
+#include "tools/ReplayCommand.h"
 #include "tools/ScenarioCommand.h"
+#include "tools/BalanceCommand.h"
+#include "tools/BotCommand.h"
 #ifdef CB_HAVE_WINDOW
 #include "app/ScreenshotCommand.h"
 #endif
@@ -24,6 +27,9 @@ int main(int argc, char** argv) {
     RegisterSoundsCommand(cli);
     RegisterTableCommand(cli);
     RegisterScenarioCommand(cli);
+    RegisterReplayCommand(cli);
+    RegisterBotCommand(cli);
+    RegisterBalanceCommand(cli);
 #ifdef CB_HAVE_WINDOW
     RegisterScreenshotCommand(cli);
 #endif

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "content/level/BattleObjects.h"
+#include "content/board/BoardTemplates.h"
 #include "content/level/LevelTemplates.h"
 #include "content/screens/LevelEndTemplates.h"
 #include "engine/assets/AssetRegistry.h"
@@ -171,6 +172,7 @@ public:
         engine::Random::Seed(static_cast<uint64_t>(static_cast<uint32_t>(s.seed)));
         RegisterTables();
         LevelTemplates::RegisterAll(engine_.assets());
+        RegisterBoardTemplates(engine_.assets());  // the pair's carrier among them
         RegisterLevelEndTemplates(engine_.assets());
         BattleScreens::Install();
         engine_.localization().LoadShipped();
@@ -191,6 +193,13 @@ public:
         BoxHits();
         log_.Take();
     }
+
+    void PlayStep(const ScenarioStep& step) {
+        DoStep(step, "step");
+        Settle();
+    }
+    BattleController& controller() const { return *ctrl_; }
+    double gameTime() const { return engine_.time(); }
 
     json Play() {
         json steps = json::array();
@@ -290,6 +299,23 @@ private:
         tray.PlaceOn(Cell(cell));
     }
 
+    // A pair's release with its upper half over `cell`: both halves land when both cells
+    // take a tray (the lower half one row below), and the carrier goes; otherwise the pair
+    // stays on the desk.
+    void DropPair(Tray& upper, GridIndex cell) {
+        Desk* desk = ctrl_->GetDesk();
+        Tray* lower = nullptr;
+        for (const auto& t : desk->trays())
+            if (t && !t->IsBePlaced() && t->GetTrayType() == TrayType::TwoOne) lower = t.Get();
+        const GridIndex below{cell.row + 1, cell.column};
+        if (!lower || !below.IsOnBoard() || !Cell(cell).CanTakeTray() || !Cell(below).CanTakeTray()) return;
+        upper.SetParent(nullptr);
+        lower->SetParent(nullptr);
+        if (engine::GameObject* carrier = desk->doubleTrayBottom()) engine::Destroy(carrier);
+        upper.PlaceOn(Cell(cell));
+        lower->PlaceOn(Cell(below));
+    }
+
     void UseProp(PropType type, glm::vec3 pos, GridIndex index) {
         PropManager::Instance().UseProp(type, pos, 0.0f, index).Forget();
         LowerPropCount(type);
@@ -312,9 +338,8 @@ private:
             case K::Desk: {
                 Tray* tray = DeskTrayAt(step.slot);
                 if (!tray) throw ScenarioError(where + ": no tray in desk slot " + std::to_string(step.slot));
-                if (tray->GetTrayType() == TrayType::TwoTwo)
-                    throw ScenarioError(where + ": a pair cannot be dropped by this runner yet");
-                Drop(*tray, step.cell);
+                if (tray->GetTrayType() == TrayType::TwoTwo) DropPair(*tray, step.cell);
+                else Drop(*tray, step.cell);
                 break;
             }
             case K::Hammer: {
@@ -443,5 +468,19 @@ private:
 }  // namespace
 
 json RunScenario(const Scenario& scenario, const ScenarioWatcher& watcher) { return Run(scenario, watcher).Play(); }
+
+class ScenarioSession::Impl : public Run {
+public:
+    using Run::Run;
+};
+
+ScenarioSession::ScenarioSession(const Scenario& scenario) {
+    static const ScenarioWatcher unwatched;  // the run keeps a reference to it
+    impl_ = std::make_unique<Impl>(scenario, unwatched);
+}
+ScenarioSession::~ScenarioSession() = default;
+void ScenarioSession::Play(const ScenarioStep& step) { impl_->PlayStep(step); }
+BattleController& ScenarioSession::controller() const { return impl_->controller(); }
+double ScenarioSession::gameTime() const { return impl_->gameTime(); }
 
 }  // namespace game::content

@@ -5,6 +5,7 @@
 // one. After each step game time runs until nothing is pending, then a snapshot of the
 // board, the desk, the level's state and what happened is taken.
 #include <functional>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,9 @@
 
 namespace engine {
 class Engine;
+}
+namespace game {
+class BattleController;
 }
 
 namespace game::content {
@@ -29,5 +33,23 @@ struct ScenarioWatcher {
 // {"steps":[snapshot...]}; ScenarioError for a step that cannot be played or a level
 // whose tables cannot be read.
 nlohmann::json RunScenario(const Scenario& scenario, const ScenarioWatcher& watcher = {});
+
+// A scenario's level held open for a caller that chooses the steps as play goes on (the
+// balancing bot): the same engine, services, tables and steps as RunScenario.
+class ScenarioSession {
+public:
+    // `scenario` must outlive the session. ScenarioError as RunScenario.
+    explicit ScenarioSession(const Scenario& scenario);
+    ~ScenarioSession();
+    // Plays one step as RunScenario does, then lets game time run until nothing is pending.
+    void Play(const ScenarioStep& step);
+    BattleController& controller() const;
+    // Game seconds since the engine started.
+    double gameTime() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace game::content

@@ -3,6 +3,9 @@
 #include "game/battle_screens/BattleDialog.h"
 #include "game/battle_screens/GameEndDialog.h"
 #include "game/battle_screens/ReviveDialog.h"
+#include "game/battle_screens/TipManager.h"
+#include "game/ui/PlayerTips.h"
+#include "engine/core/Log.h"
 #include "game/level/BattleDialogs.h"
 #include "game/ui/DialogUtil.h"
 
@@ -18,6 +21,13 @@ void BattleScreens::Install() {
         d.revive = [](std::shared_ptr<ReviveDialogCtx> ctx) {
             DialogUtil::ShowDialog<ReviveDialog>(std::move(ctx), DialogShowOption::kStack);
         };
+    if (!PlayerTips::show())
+        PlayerTips::show() = [](const std::string& text, double duration) {
+            if (TipManager* tips = TipManager::Instance())
+                tips->ShowTip(text, duration);
+            else
+                engine::log::Warn("tip (no banner in this scene): {}", text);
+        };
     if (!d.battle)
         d.battle = [](std::shared_ptr<BattleDialogContext> ctx) {
             DialogUtil::ShowDialog<BattleDialog>(std::move(ctx), DialogShowOption::kStack);
@@ -29,6 +39,7 @@ void BattleScreens::Uninstall() {
     d.gameEnd = nullptr;
     d.revive = nullptr;
     d.battle = nullptr;
+    PlayerTips::show() = nullptr;
 }
 
 }  // namespace game

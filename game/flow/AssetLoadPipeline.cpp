@@ -11,7 +11,12 @@ engine::Task<TemplatePtr> AssetLoadPipeline::InternalLoadAsset(std::string addre
     if (!handle) co_return nullptr;
     engine::CompletionSource<engine::AssetHandlePtr> done;
     engine::CancellationRegistration onCancel = token.Register([done]() mutable { done.TrySetCanceled(); });
-    handle->OnCompleted([done, handle](engine::AssetHandle&) mutable { done.TrySetResult(handle); });
+    // The handle keeps its callbacks until it completes: hold it weakly there, or a load
+    // still pending at shutdown would keep itself alive through its own callback.
+    std::weak_ptr<engine::AssetHandle> weak = handle;
+    handle->OnCompleted([done, weak](engine::AssetHandle&) mutable {
+        if (auto h = weak.lock()) done.TrySetResult(h);
+    });
     const engine::AssetHandlePtr finished = co_await done.task();
     co_return finished->Get<engine::ObjectTemplate>();
 }

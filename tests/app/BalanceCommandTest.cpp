@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "TempDir.h"
+
+namespace {
+
+// Runs the tool; `out` gets its standard output, and its errors too when `errors` is set.
+int Tool(const std::string& args, std::string& out, bool errors = false) {
+    FILE* pipe = popen((std::string("'") + CB_APP_PATH + "' " + args + (errors ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
+    if (!pipe) return -1;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(BalanceCommandTest, BotPrintsOneJsonRecordPerRun) {
+    std::string out;
+    ASSERT_EQ(Tool("bot --level 1 --runs 2 --seed 5 --json", out), 0) << out;
+    const auto json = nlohmann::json::parse(out);
+    ASSERT_EQ(json["runs"].size(), 2u);
+    EXPECT_EQ(json["runs"][1]["seed"], 6);
+    EXPECT_EQ(json["runs"][0]["result"], "won");
+    EXPECT_GT(json["runs"][0]["placements"].get<int>(), 0);
+}
+
+TEST(BalanceCommandTest, BalanceWritesTheThreeReportFiles) {
+    testing_support::TempDir temp;
+    std::string out;
+    ASSERT_EQ(Tool("balance --levels 1-2 --runs 2 --seed 1 --out '" + (temp.path() / "r").string() + "'", out), 0) << out;
+    for (const char* name : {"balance.json", "balance.csv", "balance.svg"})
+        EXPECT_TRUE(std::filesystem::exists(temp.path() / "r" / name)) << name;
+    std::ifstream file(temp.path() / "r" / "balance.json");
+    const auto json = nlohmann::json::parse(file);
+    ASSERT_EQ(json["levels"].size(), 2u);
+    EXPECT_EQ(json["levels"][0]["runs"], 2);
+}
+
+TEST(BalanceCommandTest, ALevelRangeThatIsNoRangeIsRefused) {
+    std::string out;
+    EXPECT_EQ(Tool("balance --levels 5-2 --runs 1 --out /tmp/unused", out, true), 2);
+    EXPECT_NE(out.find("is not a range"), std::string::npos) << out;
+}
+
+}  // namespace

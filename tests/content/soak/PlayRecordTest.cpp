@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "content/scenario/Scenario.h"
+#include "content/soak/NoisyPlay.h"
+#include "content/soak/PlayRecord.h"
+
+namespace game::content {
+namespace {
+
+using nlohmann::json;
+
+TEST(PlayRecord, RandomPlaysReplayWithoutDivergence) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        const json record = PlayRecord::Record(NoisyPlay::Make(seed));
+        const ReplayReport report = PlayRecord::Replay(record);
+        EXPECT_EQ(report.steps, static_cast<int>(record["scenario"]["steps"].size()));
+        EXPECT_EQ(report.divergences, 0);
+    }
+}
+
+TEST(PlayRecord, ChangedHashIsReportedAtItsStep) {
+    json record = PlayRecord::Record(NoisyPlay::Make(3));
+    ASSERT_GE(record["hashes"].size(), 3u);
+    record["hashes"][2] = "0000000000000000";
+    const ReplayReport report = PlayRecord::Replay(record);
+    EXPECT_EQ(report.divergences, 1);
+    EXPECT_EQ(report.firstDivergentStep, 3);
+}
+
+TEST(PlayRecord, HashFollowsTheSeed) {
+    json scenario = NoisyPlay::Make(5);
+    const auto a = PlayRecord::PlayHashes(scenario);
+    scenario["seed"] = scenario["seed"].get<int>() + 1;
+    EXPECT_NE(PlayRecord::PlayHashes(scenario), a);
+    // Steps change the state: a play's hashes are not all one.
+    EXPECT_GT(std::set<std::uint64_t>(a.begin(), a.end()).size(), 1u);
+}
+
+TEST(PlayRecord, MalformedRecordsAreRefused) {
+    const json good = PlayRecord::Record(NoisyPlay::Make(2));
+    json noFormat = good;
+    noFormat.erase("format");
+    json shortList = good;
+    shortList["hashes"].erase(shortList["hashes"].size() - 1);
+    json badScenario = good;
+    badScenario["scenario"]["speed"] = 2;
+    for (const json& bad : {noFormat, shortList, badScenario, json::array()})
+        EXPECT_THROW(PlayRecord::Replay(bad), ScenarioError) << bad.dump().substr(0, 80);
+}
+
+TEST(NoisyPlay, SameSeedSamePlay) {
+    EXPECT_EQ(NoisyPlay::Make(9), NoisyPlay::Make(9));
+    EXPECT_NE(NoisyPlay::Make(9), NoisyPlay::Make(10));
+}
+
+}  // namespace
+}  // namespace game::content

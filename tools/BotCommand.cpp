@@ -1,0 +1,46 @@
+#include "tools/BotCommand.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/campaign/BotPlayer.h"
+#include "content/scenario/Scenario.h"
+#include "engine/core/Log.h"
+
+void RegisterBotCommand(CLI::App& app) {
+    auto* cmd = app.add_subcommand("bot", "Let the balancing bot play a level headless");
+    static int level = 1;
+    static int runs = 1;
+    static int seed = 1;
+    static bool json = false;
+    cmd->add_option("--level", level, "Level to play")->required()->check(CLI::PositiveNumber);
+    cmd->add_option("--runs", runs, "Number of games")->check(CLI::PositiveNumber);
+    cmd->add_option("--seed", seed, "Seed of the first game; game i uses seed + i");
+    cmd->add_flag("--json", json, "Print the runs as one JSON object");
+    cmd->callback([] {
+        engine::log::Init();
+        spdlog::set_level(spdlog::level::err);
+        nlohmann::ordered_json out{{"level", level}, {"runs", nlohmann::ordered_json::array()}};
+        try {
+            for (int i = 0; i < runs; ++i) {
+                const auto run = game::content::BotPlayer::Play(level, seed + i);
+                if (json) {
+                    out["runs"].push_back({{"seed", seed + i},
+                                           {"result", run.ResultName()},
+                                           {"placements", run.placements},
+                                           {"gameSeconds", run.gameSeconds},
+                                           {"coins", run.coins}});
+                } else {
+                    std::printf("run %d (seed %d): %s, %d placements, %.1f s game time, %d coins\n", i + 1, seed + i,
+                                run.ResultName().c_str(), run.placements, run.gameSeconds, run.coins);
+                }
+            }
+        } catch (const game::content::ScenarioError& e) {
+            std::cerr << "critter-bench bot: " << e.what() << "\n";
+            throw CLI::RuntimeError(2);
+        }
+        if (json) std::cout << out.dump() << "\n";
+    });
+}

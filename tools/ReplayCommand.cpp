@@ -1,0 +1,90 @@
+#include "tools/ReplayCommand.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/scenario/Scenario.h"
+#include "content/soak/NoisyPlay.h"
+#include "content/soak/PlayRecord.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+using game::content::PlayRecord;
+using game::content::ReplayReport;
+using game::content::ScenarioError;
+using nlohmann::json;
+
+json ReadJson(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ScenarioError(file + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return json::parse(text.str());
+    } catch (const json::exception& e) {
+        throw ScenarioError(file + ": not JSON: " + e.what());
+    }
+}
+
+struct Options {
+    std::vector<std::string> files;
+    std::string record;
+    int noisy = 0;
+    std::uint32_t seed = 1;
+};
+
+int Run(const Options& o) {
+    if (!o.record.empty()) {
+        std::cout << PlayRecord::Record(ReadJson(o.record)).dump() << "\n";
+        return 0;
+    }
+    int plays = 0, steps = 0, divergences = 0;
+    auto count = [&](const ReplayReport& r, const std::string& name) {
+        ++plays;
+        steps += r.steps;
+        divergences += r.divergences;
+        if (r.divergences > 0)
+            std::cout << name << ": " << r.divergences << " divergent steps, first at step " << r.firstDivergentStep
+                      << "\n";
+    };
+    for (const std::string& file : o.files) count(PlayRecord::Replay(ReadJson(file)), file);
+    for (int i = 0; i < o.noisy; ++i) {
+        const std::uint32_t seed = o.seed + static_cast<std::uint32_t>(i);
+        count(PlayRecord::Replay(PlayRecord::Record(game::content::NoisyPlay::Make(seed))),
+              "noisy play " + std::to_string(seed));
+    }
+    std::cout << "plays " << plays << ", steps " << steps << ", divergences " << divergences << "\n";
+    return divergences == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+void RegisterReplayCommand(CLI::App& app) {
+    auto* cmd = app.add_subcommand(
+        "replay", "Replay recorded plays, checking the state hash after every step (exit 1 on a divergence)");
+    static Options o;
+    cmd->add_option("FILE", o.files, "Play records (JSON)");
+    cmd->add_option("--record", o.record, "Print the play record of this scenario file instead");
+    cmd->add_option("--noisy", o.noisy, "Also record and replay this many random players' plays");
+    cmd->add_option("--seed", o.seed, "First seed of the random plays");
+    cmd->callback([] {
+        engine::log::Init();
+        spdlog::set_level(spdlog::level::err);
+        try {
+            if (const int code = Run(o); code != 0) throw CLI::RuntimeError(code);
+        } catch (const ScenarioError& e) {
+            std::string line = e.what();
+            for (char& c : line)
+                if (c == '\n' || c == '\r') c = ' ';
+            std::cerr << "critter-bench replay: " << line << "\n";
+            throw CLI::RuntimeError(2);
+        }
+    });
+}
