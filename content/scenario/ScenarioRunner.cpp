@@ -139,13 +139,35 @@ private:
     json events_ = json::array();
 };
 
+// The watcher's calls on the run's engine: started as soon as it exists, closing before it
+// goes whatever ended the run.
+class Watch {
+public:
+    Watch(const ScenarioWatcher& watcher, engine::Engine& engine) : watcher_(watcher), engine_(engine) {
+        if (watcher_.started) watcher_.started(engine_);
+    }
+    ~Watch() {
+        if (watcher_.closing) watcher_.closing(engine_);
+    }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+    void Finished() {
+        if (watcher_.finished) watcher_.finished(engine_);
+    }
+
+private:
+    const ScenarioWatcher& watcher_;
+    engine::Engine& engine_;
+};
+
 class Run {
 public:
-    explicit Run(const Scenario& s)
+    Run(const Scenario& s, const ScenarioWatcher& watcher)
         : scenario_(s),
           clock_(std::make_shared<engine::ManualClock>()),
           wall_(std::make_shared<engine::ManualWallClock>(std::chrono::system_clock::now())),
-          engine_(engine::EngineClocks{clock_, wall_}) {
+          engine_(engine::EngineClocks{clock_, wall_}),
+          watch_(watcher, engine_) {
         engine_.platform().SetPaths(engine::Paths(folder_.path() / "data", folder_.path() / "config"));
         engine::Random::Seed(static_cast<uint64_t>(static_cast<uint32_t>(s.seed)));
         RegisterTables();
@@ -186,6 +208,7 @@ public:
             Settle();
             steps.push_back(Snapshot());
         }
+        watch_.Finished();
         return json{{"steps", steps}};
     }
 
@@ -436,6 +459,7 @@ private:
     std::shared_ptr<engine::ManualClock> clock_;
     std::shared_ptr<engine::ManualWallClock> wall_;
     engine::Engine engine_;
+    Watch watch_;  // after the engine: told of its end before it goes, even from a throwing constructor
     EventLog log_;
     BattleController* ctrl_ = nullptr;
     int boxHits_[WorkBench::_row][WorkBench::_column] = {};
@@ -443,14 +467,17 @@ private:
 
 }  // namespace
 
-json RunScenario(const Scenario& scenario) { return Run(scenario).Play(); }
+json RunScenario(const Scenario& scenario, const ScenarioWatcher& watcher) { return Run(scenario, watcher).Play(); }
 
 class ScenarioSession::Impl : public Run {
 public:
     using Run::Run;
 };
 
-ScenarioSession::ScenarioSession(const Scenario& scenario) : impl_(std::make_unique<Impl>(scenario)) {}
+ScenarioSession::ScenarioSession(const Scenario& scenario) {
+    static const ScenarioWatcher unwatched;  // the run keeps a reference to it
+    impl_ = std::make_unique<Impl>(scenario, unwatched);
+}
 ScenarioSession::~ScenarioSession() = default;
 void ScenarioSession::Play(const ScenarioStep& step) { impl_->PlayStep(step); }
 BattleController& ScenarioSession::controller() const { return impl_->controller(); }

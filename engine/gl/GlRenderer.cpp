@@ -80,7 +80,12 @@ void GlRenderer::Render(Engine& engine) {
     list_.Gather(engine);
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LEQUAL);
-    if (shadow_->complete()) DrawShadowPass();
+    // A frame without shadow casters (the hall, a dialog over nothing) skips the pass:
+    // clearing the big shadow map every frame is the costliest thing a software
+    // rasteriser does for an idle screen.
+    shadowDrawn_ = shadow_->complete() && std::any_of(list_.meshes.begin(), list_.meshes.end(),
+                                                      [](const MeshDraw& d) { return CastsShadow(d); });
+    if (shadowDrawn_) DrawShadowPass();
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl_.Viewport(0, 0, drawable_.x, drawable_.y);
 
@@ -111,6 +116,10 @@ void GlRenderer::WaitForLastFrame() {
     lastFrame_ = nullptr;
 }
 
+bool GlRenderer::CastsShadow(const MeshDraw& d) {
+    return d.castShadows && !d.material->unlit && !d.material->transparent();
+}
+
 void GlRenderer::DrawShadowPass() {
     shadow_->Begin(list_.worldBounds, list_.light.direction);
     gl_.Disable(GL_CULL_FACE);
@@ -119,7 +128,7 @@ void GlRenderer::DrawShadowPass() {
     depth_->Use();
     depth_->Set("uLightViewProj", shadow_->lightViewProj());
     for (const MeshDraw& d : list_.meshes) {
-        if (!d.castShadows || d.material->unlit || d.material->transparent()) continue;
+        if (!CastsShadow(d)) continue;
         depth_->Set("uModel", d.model);
         const GLsizei count = meshes_->Bind(d.mesh);
         gl_.DrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
@@ -153,7 +162,7 @@ void GlRenderer::DrawCamera(const Camera& camera) {
     lit_->Set("uLightColor", list_.light.color * list_.light.intensity);
     lit_->Set("uAmbient", list_.light.ambient);
     lit_->Set("uShadowStrength", list_.light.shadowStrength);
-    lit_->Set("uUseShadow", shadow_->complete() ? 1 : 0);
+    lit_->Set("uUseShadow", shadowDrawn_ ? 1 : 0);
     lit_->Set("uLightViewProj", shadow_->lightViewProj());
     lit_->Set("uShadowTexel", glm::vec2(1.0f / float(shadow_->size())));
     gl_.ActiveTexture(GL_TEXTURE0 + kShadowUnit);

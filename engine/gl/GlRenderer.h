@@ -47,6 +47,7 @@ public:
 private:
     explicit GlRenderer(bool gles);
     bool Init(std::string* error);
+    static bool CastsShadow(const MeshDraw& draw);
     void DrawShadowPass();
     void DrawCamera(const Camera& camera);
     void DrawMesh(const MeshDraw& d, const glm::mat4& viewProj);
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<QuadBatch> quads_;
     std::unique_ptr<ShadowMap> shadow_;
+    bool shadowDrawn_ = false;  // this frame's shadow map is valid
     std::unique_ptr<InterfacePass> interface_;
     // Set when a frame's commands are issued; the next frame waits on it.
     GLsync lastFrame_ = nullptr;

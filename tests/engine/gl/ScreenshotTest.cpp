@@ -1,6 +1,7 @@
-// Renders the demo scene through `critter-bench screenshot` with SDL's offscreen driver
-// and checks the picture loosely: right size, background at the top, a drawn board in
-// the middle that is mostly not background, and text in the header.
+// Renders the game through `critter-bench screenshot` with SDL's offscreen driver and
+// checks the pictures loosely (no golden image): the demo's board over its background
+// and text in its header; the hall and a battle reached from the launch as a player
+// would, with text drawn and (in the battle) the board.
 // The window backend is optional (CB_BUILD_WINDOW); these tests need it.
 #ifdef CB_HAVE_WINDOW
 #include <sys/wait.h>
@@ -99,6 +100,71 @@ TEST_F(Screenshot, DemoSceneDrawsTheBoardOverTheBackground) {
         for (int x = p.width / 5; x < p.width * 4 / 5; ++x)
             if (p.at(x, y)[0] + p.at(x, y)[1] + p.at(x, y)[2] < 360) ++ink;
     EXPECT_GT(ink, 300) << "no text drawn in the header";
+}
+
+// Sharp light-dark steps between neighbouring pixels: glyphs make many, flat panels and
+// soft shading make few.
+int ContrastSteps(const Picture& p) {
+    auto luma = [&](int x, int y) { return (3 * p.at(x, y)[0] + 6 * p.at(x, y)[1] + p.at(x, y)[2]) / 10; };
+    int steps = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x + 1 < p.width; ++x)
+            if (std::abs(luma(x, y) - luma(x + 1, y)) > 90) ++steps;
+    return steps;
+}
+
+struct PlaceCase {
+    const char* scene;
+    const char* lang;
+};
+
+class ScreenshotOfPlace : public Screenshot, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(ScreenshotOfPlace, IsReachedAndShowsText) {
+    Picture p;
+    std::string log;
+    const int code = Take(std::string("--scene ") + GetParam().scene + " --lang '" + GetParam().lang + "' --frames 3", &p, &log);
+    if (code == kNoGraphics) GTEST_SKIP() << "no OpenGL context can be created here: " << log;
+    ASSERT_EQ(code, 0) << log;
+    ASSERT_EQ(p.width, 540);
+    EXPECT_GT(ContrastSteps(p), 400) << "no text drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ScreenshotOfPlace,
+                         ::testing::Values(PlaceCase{"Hall", "English"}, PlaceCase{"Hall", "Chinese (Simplified)"}),
+                         [](const auto& info) { return std::string(info.param.scene) + (info.param.lang[0] == 'E' ? "English" : "Chinese"); });
+
+TEST_F(Screenshot, BattleIsReachedByPressingStartInTheHall) {
+    Picture p;
+    std::string log;
+    const int code = Take("--scene Battle --frames 1", &p, &log);
+    if (code == kNoGraphics) GTEST_SKIP() << "no OpenGL context can be created here: " << log;
+    ASSERT_EQ(code, 0) << log;
+    EXPECT_EQ(p.height, 960);
+}
+
+TEST_F(Screenshot, PicturesTheBoardAScenarioLeaves) {
+    std::ofstream(dir_ / "ok.json") << R"({"level":1,"steps":[{"desk":0,"cell":[2,1]}]})";
+    std::ofstream(dir_ / "bad.json") << R"({"level":1,"steps":[{"desk":7,"cell":[2,1]}]})";
+    Picture p;
+    std::string log;
+    const int code = Take("--scenario '" + (dir_ / "ok.json").string() + "' --frames 1 --size 270x480", &p, &log);
+    if (code == kNoGraphics) GTEST_SKIP() << "no OpenGL context can be created here: " << log;
+    ASSERT_EQ(code, 0) << log;
+    EXPECT_EQ(p.width, 270);
+    EXPECT_EQ(Take("--scenario '" + (dir_ / "bad.json").string() + "'", &p, &log), 2);
+    EXPECT_NE(log.find("--scenario"), std::string::npos) << log;
+    EXPECT_NE(log.find("step 1"), std::string::npos) << "names the step that cannot be played: " << log;
+}
+
+TEST_F(Screenshot, RejectsAnUnknownLanguage) {
+    Picture p;
+    std::string log;
+    const int code = Take("--scene Hall --lang Klingon", &p, &log);
+    if (code == kNoGraphics) GTEST_SKIP() << "no OpenGL context can be created here: " << log;
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(log.find("Klingon"), std::string::npos) << log;
+    EXPECT_NE(log.find("Chinese (Simplified)"), std::string::npos) << "names the languages there are: " << log;
 }
 
 TEST_F(Screenshot, RejectsABadSizeAndAnUnknownScene) {

@@ -57,11 +57,13 @@ TEST(WindowInput, XdotoolDragReachesTheFigureUnderThePointer) {
                           << dir.string() << "' --config-dir '" << dir.string() << "' >'" << log.string()
                           << "' 2>&1 &\n"
                              "pid=$!\n"
-                             "w=$(timeout 20 xdotool search --sync --onlyvisible --name 'Critter Bench' | head -n1)\n"
-                             "[ -n \"$w\" ] || { kill $pid; exit 5; }\n"
-                             // The first frame compiles the shaders, which can take a while.
+                             // The first frame compiles the shaders, which can take a while. The
+                             // window is looked up after it: on a software renderer the window is
+                             // made a second time (without multisampling), and the first is gone.
                              "for i in $(seq 200); do grep -q 'first frame shown' '"
                           << log.string() << "' && break; sleep 0.1; done\n"
+                             "w=$(timeout 20 xdotool search --sync --onlyvisible --name 'Critter Bench' | tail -n1)\n"
+                             "[ -n \"$w\" ] || { kill $pid; exit 5; }\n"
                              "xdotool mousemove --window $w "
                           << from.x << " " << from.y
                           << " && sleep 0.3 && xdotool mousedown 1 && sleep 0.3\n"
