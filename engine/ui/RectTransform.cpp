@@ -119,4 +119,14 @@ void RectTransform::SyncTransform() {
     t.SetLocalPosition(glm::vec3(p, t.localPosition().z));
 }
 
+UiRect RectTransform::SyncTransformIn(const UiRect& parent) {
+    const glm::vec2 lo = parent.min + parent.size * anchorMin_;
+    const glm::vec2 hi = parent.min + parent.size * anchorMax_;
+    const glm::vec2 p = lo + (hi - lo) * pivot_ + anchoredPosition_;
+    Transform& t = transform();
+    t.SetLocalPosition(glm::vec3(p, t.localPosition().z));
+    const glm::vec2 s = parent.size * (anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-pivot_ * s, s};
+}
+
 }  // namespace engine

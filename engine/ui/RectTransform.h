@@ -67,6 +67,10 @@ public:
 
     // Writes the pivot position into the Transform (the layout pass calls it).
     void SyncTransform();
+    // The same for a transform whose parent's rect is `parent` (the whole screen when the
+    // parent has no RectTransform), as the layout pass knows it on its way down; returns
+    // this rect. Saves walking up the ancestors for every object.
+    UiRect SyncTransformIn(const UiRect& parent);
 
 private:
     bool IsRootCanvas() const;

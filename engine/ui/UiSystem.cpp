@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -31,15 +32,27 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
 
 namespace {
 
-void LayoutTree(Transform& t) {
+UiRect WholeScreen() { return {glm::vec2(0.0f), glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))}; }
+
+// From a root canvas down, each object placed in its parent's rect (`parent`; null for
+// the root canvas itself).
+void LayoutTree(Transform& t, const UiRect* parent) {
     GameObject& g = t.gameObject();
     if (!g.IsAlive() || !g.activeSelf()) return;
     std::vector<LayoutGroup*> groups;
     g.GetComponents(groups);
     for (LayoutGroup* lg : groups)
         if (lg->enabled()) lg->Apply();
-    if (auto* r = g.GetComponent<RectTransform>()) r->SyncTransform();
-    for (Transform* child : t.children()) LayoutTree(*child);
+    UiRect own = WholeScreen();
+    if (auto* r = g.GetComponent<RectTransform>()) {
+        if (parent) {
+            own = r->SyncTransformIn(*parent);
+        } else {
+            r->SyncTransform();
+            own = r->rect();
+        }
+    }
+    for (Transform* child : t.children()) LayoutTree(*child, &own);
 }
 
 template <class F>
@@ -60,7 +73,7 @@ void VisitGraphics(Transform& t, bool blocked, F& f) {
 }  // namespace
 
 void UiSystem::UpdateLayout() {
-    for (Canvas* c : RootCanvases()) LayoutTree(c->transform());
+    for (Canvas* c : RootCanvases()) LayoutTree(c->transform(), nullptr);
 }
 
 void UiSystem::ForEachGraphic(const std::function<void(Graphic&)>& fn) const {
