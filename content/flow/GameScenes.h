@@ -8,6 +8,7 @@
 // - Battle: the battle's root; the level's objects come with the battle scene component.
 namespace engine {
 class AssetRegistry;
+class Engine;
 }
 
 namespace game::content {
@@ -15,5 +16,8 @@ namespace game::content {
 constexpr const char* kAudioManagerTemplate = "AudioManager";
 
 void RegisterGameScenes(engine::AssetRegistry& assets);
+// Registers the game's content (its sounds and scenes) and loads the launch scene;
+// start-up runs from the next frame on.
+void StartGame(engine::Engine& engine);
 
 }  // namespace game::content
