@@ -4,6 +4,7 @@
 
 #include "content/scenario/Scenario.h"
 #include "content/scenario/ScenarioRunner.h"
+#include "engine/core/Log.h"
 
 namespace game::content {
 namespace {
@@ -30,6 +31,10 @@ std::vector<std::string> Events(const json& out) {
 }
 
 TEST(ScenarioRunner, TwoRoundLevelIsWon) {
+    std::vector<std::string> problems;
+    engine::log::Capture capture([&](spdlog::level::level_enum level, const std::string& line) {
+        if (level >= spdlog::level::warn && line.find("Dialog") != std::string::npos) problems.push_back(line);
+    });
     const json out = Play("{" + Level("0,0,1,,0\\n1,1,1,,0\\n") + R"(,"layout":false,"board":[)" +
                          Tray(0, 0, Five("Udon")) + "," + Tray(4, 3, Five("Gigi")) +
                          R"(],"steps":[{"place":["Udon"],"cell":[1,0]},{"place":["Gigi"],"cell":[5,3]}]})");
@@ -46,6 +51,25 @@ TEST(ScenarioRunner, TwoRoundLevelIsWon) {
     EXPECT_EQ(last["state"]["reward"], 20);
     EXPECT_EQ(last["state"]["level"], 2);
     EXPECT_EQ(last["desk"].size(), 4u);
+    // The round and level tips are the game's own dialogs, and the level's end waited for them.
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+// A finger that lets go over a cell no tray can take: the tray flies back to the desk.
+TEST(ScenarioRunner, ATrayReleasedOverACellThatTakesNoTrayStaysOnTheDesk) {
+    for (const char* taken : {R"({"cell":[2,1],"tray":["Gigi"]})", R"({"cell":[2,1],"obstacle":"Box","hits":2})",
+                              R"({"cell":[2,1],"obstacle":"LockBox"})"}) {
+        SCOPED_TRACE(taken);
+        const json out = Play("{" + Level("0,0,9,,0\\n") + R"(,"layout":false,"board":[)" + taken +
+                             R"(],"steps":[{"place":["Melon","Oscar"],"cell":[2,1]},{"desk":1,"cell":[5,3]}]})");
+        const json& first = out["steps"][0];
+        bool onDesk = false;
+        for (const auto& tray : first["desk"]) onDesk = onDesk || tray == json::array({"Melon", "Oscar"});
+        EXPECT_TRUE(onDesk);
+        EXPECT_NE(first["board"][2][1]["tray"], json::array({"Melon", "Oscar"}));
+        // The desk's own tray still lands where it is let go.
+        EXPECT_EQ(out["steps"][1]["board"][5][3]["tray"], first["desk"][1]);
+    }
 }
 
 TEST(ScenarioRunner, BoxTakesThreeHitsFromClearsBesideIt) {
@@ -58,7 +82,9 @@ TEST(ScenarioRunner, BoxTakesThreeHitsFromClearsBesideIt) {
     EXPECT_EQ(steps[0]["board"][1][1]["obstacle"], (json{{"type", "Box"}, {"hits", 2}}));
     EXPECT_EQ(steps[1]["board"][1][1]["obstacle"], (json{{"type", "Box"}, {"hits", 1}}));
     EXPECT_EQ(steps[2]["board"][1][1]["obstacle"], nullptr);
-    EXPECT_EQ(Events(out), (std::vector<std::string>{"cleared Udon", "box hit 1,1", "cleared Gigi", "box hit 1,1",
+    // A hit lands half a second after the clear beside the box, before that clear is
+    // reported (1.5 s): events come in the order they happen.
+    EXPECT_EQ(Events(out), (std::vector<std::string>{"box hit 1,1", "cleared Udon", "box hit 1,1", "cleared Gigi",
                                                      "removed Box", "cleared Melon"}));
     EXPECT_EQ(steps[2]["state"]["removals"], 4);
 }
