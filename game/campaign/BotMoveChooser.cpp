@@ -27,6 +27,9 @@ constexpr double kMixed = -10.0;
 constexpr double kStrandedPair = -1000.0;
 constexpr double kFullBench = -5000.0;
 
+// How many of the best drops are played on with the desk's next tray.
+constexpr size_t kLookAheadBreadth = 16;
+
 bool Asks(const BotView& view, DrinkType kind) {
     const auto it = view.targets.find(kind);
     return it != view.targets.end() && it->second > 0;
@@ -222,24 +225,46 @@ BotOutcome BotMoveChooser::Evaluate(const BotView& view, const BotMove& move) {
     const bool pairWaiting = std::any_of(after.desk.begin(), after.desk.end(),
                                          [](const BotDeskTray& t) { return t.type == TrayType::TwoTwo; });
     out.strandsPair = pairWaiting && !RoomForPair(after);
-    out.score = kClear * out.clears + kTargetProgress * out.targetProgress + kObstacleHit * out.obstacleHits +
-                kEmptied * out.emptied + kFreeCell * out.freeCells + kReach * out.reach + kContact * out.contacts +
-                kMixed * out.mixed +
-                (out.strandsPair ? kStrandedPair : 0.0) + (out.freeCells == 0 ? kFullBench : 0.0);
+    out.gain = kClear * out.clears + kTargetProgress * out.targetProgress + kObstacleHit * out.obstacleHits +
+               kEmptied * out.emptied;
+    out.score = out.gain + kFreeCell * out.freeCells + kReach * out.reach + kContact * out.contacts +
+                kMixed * out.mixed + (out.strandsPair ? kStrandedPair : 0.0) + (out.freeCells == 0 ? kFullBench : 0.0);
     return out;
 }
 
 std::optional<BotMove> BotMoveChooser::Choose(const BotView& view) {
-    std::optional<BotMove> best;
-    double bestScore = 0.0;
-    for (const BotMove& move : Moves(view)) {
-        const double score = Evaluate(view, move).score;
-        if (!best || score > bestScore) {
-            best = move;
-            bestScore = score;
+    struct Candidate {
+        BotMove move;
+        BotOutcome outcome;
+    };
+    std::vector<Candidate> candidates;
+    for (const BotMove& move : Moves(view)) candidates.push_back({move, Evaluate(view, move)});
+    if (candidates.empty()) return std::nullopt;
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.outcome.score > b.outcome.score; });
+    // The most promising drops are played on: what they gain now plus the best the desk's
+    // next tray can make of the bench they leave. A drop after which the desk is empty
+    // (the next batch is unknown) or the bench is full is judged as it stands.
+    const size_t deep = std::min(candidates.size(), kLookAheadBreadth);
+    const Candidate* best = nullptr;
+    double bestValue = 0.0;
+    for (size_t i = 0; i < deep; ++i) {
+        const BotOutcome& first = candidates[i].outcome;
+        double value = first.score;
+        if (first.freeCells > 0) {
+            std::optional<double> next;
+            for (const BotMove& move : Moves(first.after)) {
+                const double score = Evaluate(first.after, move).score;
+                if (!next || score > *next) next = score;
+            }
+            if (next) value = first.gain + *next;
+        }
+        if (!best || value > bestValue) {
+            best = &candidates[i];
+            bestValue = value;
         }
     }
-    return best;
+    return best->move;
 }
 
 }  // namespace game

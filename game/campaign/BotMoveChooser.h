@@ -3,9 +3,11 @@
 //
 // The bot looks at the bench and the desk, tries every drop it could make (each desk
 // tray on each cell that takes it; a double tray on two free cells above each other)
-// and plays the one whose immediate result scores best. The result of a drop is worked
-// out with the game's own hand-out (Sorting::Classify), in the order the game runs it:
-// a double tray's lower half sorts first with its upper half already standing above it.
+// and scores the result. The most promising drops are then played on with each tray
+// left on the desk, and the drop whose gains plus the best follow-up score highest is
+// chosen: two drops of look-ahead over what the player can see. The result of a drop is
+// worked out with the game's own hand-out (Sorting::Classify), in the order the game runs
+// it: a double tray's lower half sorts first with its upper half already standing above it.
 //
 // The score rewards progress on the round's targets (a group of an asked kind, grass
 // cleared, a box broken, each while the round still asks for it), cleared groups, every
@@ -13,8 +15,8 @@
 // cells left free, neighbouring trays sharing a kind, and figures gathered where their
 // clear will reach a target (on asked-for grass, beside a box). It penalises trays
 // holding several kinds and, heavily, a drop that fills the bench or strands a double
-// tray on the desk. One move of look-ahead; no props. The chooser keeps no state: the
-// same view gives the same move.
+// tray on the desk. No props. The chooser keeps no state: the same view gives the same
+// move.
 #include <array>
 #include <map>
 #include <optional>
@@ -76,7 +78,8 @@ struct BotOutcome {
     int mixed = 0;           // kinds beyond the first, summed over standing trays
     int reach = 0;           // figures of a tray's main kind, times the targets its clear would reach
     bool strandsPair = false;  // a double tray stays on the desk with nowhere to go
-    double score = 0.0;
+    double gain = 0.0;       // the score of what happens: clears, progress, hits, emptied trays
+    double score = 0.0;      // gain plus the worth of the bench left
     BotView after;           // the bench and targets afterwards (cleared trays, broken
                              // boxes, cleared grass and opened lock boxes gone)
 };

@@ -206,6 +206,18 @@ TEST(BotMoveChooserTest, ADropThatStrandsTheDoubleTrayIsAvoided) {
     EXPECT_NE(move->cell.column, move->partnerId < 0 ? 0 : -1) << "the single tray stays out of column 0";
 }
 
+TEST(BotMoveChooserTest, TheFirstDropLeavesRoomForTheNextTrayToClear) {
+    // Alone, each of the three free cells is as good as another; only the two side by side
+    // let the second tray of A join the first and clear six.
+    BotView view = Crowded({{0, 0}, {5, 2}, {5, 3}});
+    view.desk = {{0, TrayType::One, {A, A, A}}, {1, TrayType::One, {A, A, A}}};
+    EXPECT_EQ(BotMoveChooser::Evaluate(view, {0, -1, {0, 0}}).score,
+              BotMoveChooser::Evaluate(view, {0, -1, {5, 2}}).score);
+    const auto move = BotMoveChooser::Choose(view);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->cell.row, 5);
+}
+
 TEST(BotMoveChooserTest, NoDropOnAFullBench) {
     BotView view = Crowded({});
     view.desk = {{0, TrayType::One, {A}}};
