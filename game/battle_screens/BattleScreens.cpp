@@ -2,6 +2,7 @@
 
 #include "game/battle_screens/BattleDialog.h"
 #include "game/battle_screens/GameEndDialog.h"
+#include "game/battle_screens/GuideDialog.h"
 #include "game/battle_screens/ReviveDialog.h"
 #include "game/battle_screens/TipManager.h"
 #include "game/ui/PlayerTips.h"
@@ -32,6 +33,10 @@ void BattleScreens::Install() {
         d.battle = [](std::shared_ptr<BattleDialogContext> ctx) {
             DialogUtil::ShowDialog<BattleDialog>(std::move(ctx), DialogShowOption::kStack);
         };
+    if (!d.guide)
+        d.guide = [](std::shared_ptr<GuideDialogCtx> ctx) {
+            DialogUtil::ShowDialog<GuideDialog>(std::move(ctx), DialogShowOption::kToast);
+        };
 }
 
 void BattleScreens::Uninstall() {
@@ -39,6 +44,7 @@ void BattleScreens::Uninstall() {
     d.gameEnd = nullptr;
     d.revive = nullptr;
     d.battle = nullptr;
+    d.guide = nullptr;
     PlayerTips::show() = nullptr;
 }
 

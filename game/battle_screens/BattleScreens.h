@@ -1,6 +1,6 @@
 #pragma once
 // Connects the level's dialog openers (BattleDialogs) to the screens that show them, so
-// a level that ends opens the real end and revive dialogs, and sends the screens' tips
+// a level opens the real battle screen, guide, end and revive dialogs, and sends the screens' tips
 // to the scene's tip banner.
 // Start-up installs them once, leaving any opener already set (a tool's or a test's)
 // as it is; Uninstall leaves the openers empty again.
