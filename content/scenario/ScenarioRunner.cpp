@@ -345,7 +345,9 @@ private:
         Desk* desk = ctrl_->GetDesk();
         for (const auto& t : desk->trays()) {
             if (!t || t->IsBePlaced() || t->GetTrayType() == TrayType::TwoOne) continue;
-            if (glm::length(t->OriPos() - desk->traysPos[static_cast<size_t>(slot)]) < 0.01f) return t.Get();
+            const glm::vec3 place = desk->traysPos[static_cast<size_t>(slot)];
+            const bool put = t->OriPos().y > place.y + Desk::kPutLift.y * 0.5f;  // a pair's halves differ in z
+            if (!put && std::abs(t->OriPos().x - place.x) < 0.01f) return t.Get();
         }
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "content/scenario/Scenario.h"
@@ -70,6 +72,34 @@ TEST(ScenarioRunner, ATrayReleasedOverACellThatTakesNoTrayStaysOnTheDesk) {
         // The desk's own tray still lands where it is let go.
         EXPECT_EQ(out["steps"][1]["board"][5][3]["tray"], first["desk"][1]);
     }
+}
+
+// A pair's carrier is what the finger picks up: its upper half lands where it is let go
+// and its lower half one row nearer the player; with no row below, the pair stays.
+TEST(ScenarioRunner, APairIsDraggedByItsCarrierOntoTheCellAndTheOneBelow) {
+    // Three kinds, so the landed halves keep figures rather than clearing at once.
+    const std::string level = Level("0,0,9,,1\\n0,1,9,,1\\n0,2,9,,1\\n") + R"(,"layout":false)";
+    auto play = [&](int seed, const std::string& steps) {
+        return Play("{" + level + R"(,"seed":)" + std::to_string(seed) + R"(,"steps":[)" + steps + "]}");
+    };
+    int seed = 1;
+    for (; seed < 60; ++seed) {
+        const json desk = play(seed, R"({"wait":0.2})")["steps"][0]["desk"];
+        if (std::count(desk.begin(), desk.end(), nullptr) == 0) break;  // a pair takes two of the four places
+    }
+    ASSERT_LT(seed, 60) << "no first batch with a pair";
+    int pairs = 0;
+    for (int slot = 0; slot < 3; ++slot) {
+        const std::string drag = R"({"desk":)" + std::to_string(slot) + R"(,"cell":[2,1]})";
+        const json board = play(seed, drag)["steps"][0]["board"];
+        if (board[3][1]["tray"].is_null()) continue;  // a single tray: nothing lands below
+        ++pairs;
+        EXPECT_NE(board[2][1]["tray"], nullptr);
+        const json edge = play(seed, R"({"desk":)" + std::to_string(slot) + R"(,"cell":[5,1]})")["steps"][0];
+        EXPECT_EQ(edge["board"][5][1]["tray"], nullptr);
+        EXPECT_EQ(std::count(edge["desk"].begin(), edge["desk"].end(), nullptr), 0);
+    }
+    EXPECT_EQ(pairs, 1);
 }
 
 TEST(ScenarioRunner, BoxTakesThreeHitsFromClearsBesideIt) {
