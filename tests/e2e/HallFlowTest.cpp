@@ -14,8 +14,13 @@ namespace {
 
 using testing_support::GameDriver;
 
-TEST(HallFlowTest, WithoutStaminaStartIsRefusedOnScreenAndNothingIsSpent) {
+class HallFlowTest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(game.problems(), std::vector<std::string>{}); }
     GameDriver game;
+};
+
+TEST_F(HallFlowTest, WithoutStaminaStartIsRefusedOnScreenAndNothingIsSpent) {
     game.PrepareSave([](game::UserData& data) {
         data.PhysicalPower = 0;
         data.IsGuideFinish = true;
@@ -23,10 +28,9 @@ TEST(HallFlowTest, WithoutStaminaStartIsRefusedOnScreenAndNothingIsSpent) {
     ASSERT_TRUE(game.Launch());
     ASSERT_TRUE(game.Tap("StartDialog/StartBtn"));
     EXPECT_TRUE(game.Until([&] { return game.Shows("Insufficient Stamina!"); }, "the stamina tip", 30));
-    game.Seconds(2.0);
+    EXPECT_TRUE(game.Until([&] { return !game.Shows("Insufficient Stamina!"); }, "the tip to fade", 120));
     EXPECT_TRUE(game.Showing("StartDialog"));
     EXPECT_EQ(game.Battle(), nullptr);
-    EXPECT_FALSE(game.Shows("Insufficient Stamina!"));  // the tip goes again
 
     game::UserData saved;
     ASSERT_TRUE(game.ReadSave(&saved));
@@ -80,8 +84,7 @@ private:
     std::vector<std::string> english_;
 };
 
-TEST(HallFlowTest, TheLanguageSwitchChangesEveryVisibleLabelInTheHallAndTheBattleAndIsSaved) {
-    GameDriver game;
+TEST_F(HallFlowTest, TheLanguageSwitchChangesEveryVisibleLabelInTheHallAndTheBattleAndIsSaved) {
     game.PrepareSave([](game::UserData& data) { data.IsGuideFinish = true; });
     ASSERT_TRUE(game.Launch());
     engine::Localization& loc = game.engine().localization();

@@ -17,6 +17,9 @@ using testing_support::GameDriver;
 
 class LevelFlowTest : public testing::Test {
 protected:
+    // A flow a player can go through says nothing is wrong on the way.
+    void TearDown() override { EXPECT_EQ(game.problems(), std::vector<std::string>{}); }
+
     // From the hall's start button to the first desk batch ready on the battle screen.
     testing::AssertionResult StartLevel() {
         if (auto tapped = game.Tap("StartDialog/StartBtn"); !tapped) return tapped;
@@ -78,6 +81,8 @@ TEST_F(LevelFlowTest, ALostLevelOffersARevivePaidInCoinsThenEndsAndRestartsTheSa
     });
     ASSERT_TRUE(game.Launch());
     ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(game.Cell({0, 2}));
+    EXPECT_TRUE(game.Cell({0, 2})->GetStuff());  // the level's lock box stands on the bench
 
     ASSERT_TRUE(e2e::PlayUntil(game, Aim::Lose, [&] { return game.Showing("ReviveDialog"); }));
     game.Seconds(0.5);

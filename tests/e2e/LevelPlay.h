@@ -49,13 +49,14 @@ inline testing::AssertionResult PlayUntil(testing_support::GameDriver& game, Aim
         game::BattleController* level = game.Battle();
         if (!level || !level->GetDesk() || !level->GetWorkBench())
             return testing::AssertionFailure() << "no level on screen to play";
-        auto ready = game.Until([&] { return done() || !detail::ReadyTrays(*level->GetDesk()).empty(); },
-                                "a desk tray to pick up");
+        // A level that has ended (or is about to, after its last tip) is paused and takes no drops.
+        auto ready = game.Until(
+            [&] { return done() || level->IsPause() || !detail::ReadyTrays(*level->GetDesk()).empty(); },
+            "a desk tray to pick up");
         if (!ready) return ready;
         if (done()) break;
-        if (level->Result() != game::LevelResult::Playing)  // ended: what it opens must be the awaited
-            return game.Until(done, "the awaited moment after the level ended (result " +
-                                        std::to_string(static_cast<int>(level->Result())) + ")", 90);
+        if (level->IsPause())
+            return game.Until(done, "the awaited moment once the level stopped taking drops");
 
         std::vector<const game::Tray*> desk;
         for (const auto& tray : level->GetDesk()->trays())

@@ -81,7 +81,8 @@ GameDriver::GameDriver(uint64_t seed)
     : wall_(std::make_shared<engine::ManualWallClock>(std::chrono::system_clock::time_point(kStart))),
       engine_({nullptr, wall_}),
       capture_([this](spdlog::level::level_enum level, const std::string& line) {
-          if (level == spdlog::level::warn) warnings_.push_back(line);
+          if (level >= spdlog::level::warn && line.find("API initialize failed") == std::string::npos)
+              problems_.push_back(line);
       }) {
     ReleaseAll();
     engine_.platform().SetPaths(engine::Paths(dir_ / "data", dir_ / "config"));

@@ -99,8 +99,9 @@ public:
     std::filesystem::path SavePath() const;
     // The save file as written on disk, read back; fails when it is missing or unreadable.
     testing::AssertionResult ReadSave(game::UserData* out) const;
-    // Warning lines logged since the driver started.
-    const std::vector<std::string>& warnings() const { return warnings_; }
+    // Warning and error lines logged since the driver started, but for the platform
+    // bridge's, which has no phone to talk to headless.
+    const std::vector<std::string>& problems() const { return problems_; }
 
     engine::Engine& engine() { return engine_; }
 
@@ -110,7 +111,7 @@ private:
     TempDir dir_;
     std::shared_ptr<engine::ManualWallClock> wall_;
     engine::Engine engine_;
-    std::vector<std::string> warnings_;
+    std::vector<std::string> problems_;
     engine::log::Capture capture_;
 };
 
