@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include <glm/geometric.hpp>
+
 #include "engine/localization/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle_screens/GuideDialog.h"
 #include "game/board/WorkBench.h"
 #include "game/flow/SceneLoader.h"
 #include "game/ui/LocTerms.h"
@@ -123,13 +127,43 @@ TEST_F(LevelFlowTest, ALostLevelOffersARevivePaidInCoinsThenEndsAndRestartsTheSa
     EXPECT_EQ(saved.PhysicalPower, 4);
 }
 
-TEST_F(LevelFlowTest, AWonLevelPaysItsCoinsAndTheNextButtonStartsTheNextLevel) {
-    game.PrepareSave([](game::UserData& data) { data.IsGuideFinish = true; });
-    ASSERT_TRUE(game.Launch());
+TEST_F(LevelFlowTest, AFirstGameIsGuidedThroughTwoDropsThenWonAndTheNextButtonStartsLevelTwo) {
+    ASSERT_TRUE(game.Launch());  // a first start: no save file yet
     ASSERT_TRUE(StartLevel());
     EXPECT_TRUE(game.Shows(game.engine().localization().Format(game::LocTerms::BattleUI::LevelTips, {"1"})));
+    ASSERT_TRUE(game.Showing("GuideDialog"));
+    auto* guide = game.Find("GuideDialog")->gameObject().GetComponent<game::GuideDialog>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(game.Showing("Hand"));
+
+    // The first drop, from the desk slot the hand starts at: the board dims while the tray is held.
+    const game::Desk& desk = *game.Battle()->GetDesk();
+    bool dimmed = false;
+    ASSERT_TRUE(game.Drag(*desk.trays()[0], *game.Cell({2, 0}), [&] { dimmed = game.Showing("BlackMask"); }));
+    EXPECT_TRUE(dimmed);
+    std::vector<game::GridIndex> beside;
+    for (const auto& cell : guide->gridMeshRenderers) beside.push_back(cell->Index());
+    EXPECT_EQ(beside, (std::vector<game::GridIndex>{{2, 1}, {1, 0}, {3, 0}}));
+    // The hand glides from the next desk tray to the cell right of the placed tray.
+    float closest = 1e9f, closestElsewhere = 1e9f;
+    for (int frame = 0; frame < 45; ++frame) {
+        game.Frames(1);
+        const glm::vec2 hand = guide->handle->screenRect().center();
+        closest = std::min(closest, glm::distance(hand, GameDriver::ScreenOf(game.Cell({2, 1})->GridPos())));
+        closestElsewhere = std::min(closestElsewhere, glm::distance(hand, GameDriver::ScreenOf(game.Cell({1, 0})->GridPos())));
+    }
+    EXPECT_LT(closest, 30.0f);
+    EXPECT_LT(closest, closestElsewhere);
+
+    // The second drop, where the hand shows, ends the guide for good.
+    ASSERT_TRUE(game.Drag(*desk.trays()[1], *game.Cell({2, 1}), [&] { EXPECT_TRUE(game.Showing("GuideDialog")); }));
+    EXPECT_TRUE(game.Until([&] { return !game.Showing("GuideDialog"); }, "the guide to close", 30));
+    EXPECT_FALSE(game.Showing("BlackMask"));
+    ASSERT_TRUE(game.ReadSave(&saved));
+    EXPECT_TRUE(saved.IsGuideFinish);
 
     ASSERT_TRUE(e2e::PlayUntil(game, Aim::Win, [&] { return game.Showing("GameEndDialog"); }));
+    EXPECT_FALSE(game.Showing("GuideDialog"));
     game.Seconds(0.5);
     EXPECT_TRUE(game.Shows(Term(game::LocTerms::ContinueUI::VictoryTips)));
     EXPECT_TRUE(game.Shows(Term(game::LocTerms::ContinueUI::NextBtn)));
@@ -149,10 +183,12 @@ TEST_F(LevelFlowTest, AWonLevelPaysItsCoinsAndTheNextButtonStartsTheNextLevel) {
         },
         "level 2 on an empty bench"));
     EXPECT_TRUE(game.Shows(game.engine().localization().Format(game::LocTerms::BattleUI::LevelTips, {"2"})));
+    EXPECT_FALSE(game.Showing("GuideDialog"));  // once is enough
     ASSERT_TRUE(game.ReadSave(&saved));
     EXPECT_EQ(saved.CurLevel, 2);
     EXPECT_EQ(saved.CoinNum, reward);
     EXPECT_EQ(saved.PhysicalPower, 5);
+    EXPECT_TRUE(saved.IsGuideFinish);
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ void GameDriver::TapScreen(glm::vec2 at) {
     Frames(1);
 }
 
-testing::AssertionResult GameDriver::Drag(const game::Tray& tray, const game::Grid& cell) {
+testing::AssertionResult GameDriver::Drag(const game::Tray& tray, const game::Grid& cell,
+                                          const std::function<void()>& whileHeld) {
     const glm::vec2 from = ScreenOf(tray.transform().position());
     const glm::vec3 lift{0.0f, 0.0f, game::Tray::kSelectOffset.z};
     const glm::vec2 to = ScreenOf(cell.GridPos() - lift);
@@ -189,6 +190,7 @@ testing::AssertionResult GameDriver::Drag(const game::Tray& tray, const game::Gr
         Frames(1);
     }
     Frames(kCatchUpFrames);
+    if (whileHeld) whileHeld();
     engine_.input().PushPointerUp(to);
     Frames(1);
     if (cell.GetTray() != &tray)

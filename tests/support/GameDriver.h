@@ -77,8 +77,9 @@ public:
     testing::AssertionResult TapText(std::string_view text);
     // Press on the desk tray, move the pointer in steps to where a player holds it for
     // `cell` (the lifted tray looks down for its cell from above the pointer), wait for
-    // the tray to catch up and release.
-    testing::AssertionResult Drag(const game::Tray& tray, const game::Grid& cell);
+    // the tray to catch up and release. `whileHeld` runs just before the release.
+    testing::AssertionResult Drag(const game::Tray& tray, const game::Grid& cell,
+                                  const std::function<void()>& whileHeld = nullptr);
     // Press and release at a screen point (the board, a marker), with no drag between.
     void TapScreen(glm::vec2 at);
 
