@@ -3,6 +3,7 @@
 #include "content/battle_screens/WinTipTemplates.h"
 #include "content/board/BoardTemplates.h"
 #include "content/level/BattleObjects.h"
+#include "content/level/LevelTemplates.h"
 #include "content/screens/BattleTemplates.h"
 #include "content/screens/GuideTemplates.h"
 #include "content/screens/HallTemplates.h"
@@ -50,6 +51,10 @@ void BuildLaunch(engine::Scene& scene) {
     auto* loader = keep->AddComponent<DontDestroyLoader>();
     if (auto audio = assets.Load<engine::ObjectTemplate>(kAudioManagerTemplate))
         loader->dontDestroyTemplates.push_back(audio);
+    // One tip banner for the whole game: the hall's refusals ("Insufficient Stamina!")
+    // need it as much as the battle's, and a banner of a scene left behind would stay
+    // the one tips go to while it is hidden.
+    if (auto tips = assets.Load<engine::ObjectTemplate>("TipManager")) loader->dontDestroyTemplates.push_back(tips);
 
     GameObject* launcherObject = GameObject::CreateIn(scene, "GameLauncher");
     auto* launcher = launcherObject->AddComponent<GameLauncher>();
@@ -81,6 +86,7 @@ void RegisterGameScenes(engine::AssetRegistry& assets) {
     RegisterBattleTemplates(assets);
     RegisterBoardTemplates(assets);
     RegisterWinTipTemplates(assets);
+    LevelTemplates::RegisterAll(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
     assets.RegisterScene("Hall", "Assets/Scenes/Hall.unity", BuildHall);
     assets.RegisterScene("Battle", "Assets/Scenes/Battle.unity", BuildBattle);
