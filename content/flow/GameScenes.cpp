@@ -53,6 +53,10 @@ void BuildLaunch(engine::Scene& scene) {
     auto* loader = keep->AddComponent<DontDestroyLoader>();
     if (auto audio = assets.Load<engine::ObjectTemplate>(kAudioManagerTemplate))
         loader->dontDestroyTemplates.push_back(audio);
+    // One tip banner for the whole game: the hall's refusals ("Insufficient Stamina!")
+    // need it as much as the battle's, and a banner of a scene left behind would stay
+    // the one tips go to while it is hidden.
+    if (auto tips = assets.Load<engine::ObjectTemplate>("TipManager")) loader->dontDestroyTemplates.push_back(tips);
 
     GameObject* launcherObject = GameObject::CreateIn(scene, "GameLauncher");
     auto* launcher = launcherObject->AddComponent<GameLauncher>();
@@ -83,17 +87,17 @@ void RegisterGameScenes(engine::AssetRegistry& assets) {
     RegisterGuideTemplates(assets);
     RegisterBattleTemplates(assets);
     RegisterBoardTemplates(assets);
-    LevelTemplates::RegisterAll(assets);  // obstacles and the props' animated objects
+    LevelTemplates::RegisterAll(assets);  // obstacles and the props' objects
     RegisterWinTipTemplates(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
     assets.RegisterScene("Hall", "Assets/Scenes/Hall.unity", BuildHall);
     assets.RegisterScene("Battle", "Assets/Scenes/Battle.unity", BuildBattle);
 }
 
-void StartGame(engine::Engine& e) {
-    SoundBank::RegisterAll(e.assets());
-    RegisterGameScenes(e.assets());
-    e.assets().LoadScene(SceneDefines::Launch, engine::LoadSceneMode::Single);
+void StartGame(engine::Engine& engine) {
+    SoundBank::RegisterAll(engine.assets());
+    RegisterGameScenes(engine.assets());
+    engine.assets().LoadScene(SceneDefines::Launch, engine::LoadSceneMode::Single);
 }
 
 }  // namespace game::content

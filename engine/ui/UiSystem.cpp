@@ -32,27 +32,18 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
 
 namespace {
 
-UiRect WholeScreen() { return {glm::vec2(0.0f), glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))}; }
-
-// From a root canvas down, each object placed in its parent's rect (`parent`; null for
-// the root canvas itself).
-void LayoutTree(Transform& t, const UiRect* parent) {
+// `area` is the rectangle t's parent lays t out in. Each element's rectangle is worked
+// out once and handed down, rather than every element climbing to its canvas again.
+void LayoutTree(Transform& t, const UiRect& area) {
     GameObject& g = t.gameObject();
     if (!g.IsAlive() || !g.activeSelf()) return;
     std::vector<LayoutGroup*> groups;
     g.GetComponents(groups);
     for (LayoutGroup* lg : groups)
         if (lg->enabled()) lg->Apply();
-    UiRect own = WholeScreen();
-    if (auto* r = g.GetComponent<RectTransform>()) {
-        if (parent) {
-            own = r->SyncTransformIn(*parent);
-        } else {
-            r->SyncTransform();
-            own = r->rect();
-        }
-    }
-    for (Transform* child : t.children()) LayoutTree(*child, &own);
+    UiRect childArea{glm::vec2(0.0f), glm::vec2(Screen::width(), Screen::height())};
+    if (auto* r = g.GetComponent<RectTransform>()) childArea = r->SyncTransformIn(area);
+    for (Transform* child : t.children()) LayoutTree(*child, childArea);
 }
 
 template <class F>
@@ -73,7 +64,8 @@ void VisitGraphics(Transform& t, bool blocked, F& f) {
 }  // namespace
 
 void UiSystem::UpdateLayout() {
-    for (Canvas* c : RootCanvases()) LayoutTree(c->transform(), nullptr);
+    // A root canvas covers the whole canvas whatever stands above it.
+    for (Canvas* c : RootCanvases()) LayoutTree(c->transform(), UiRect{});
 }
 
 void UiSystem::ForEachGraphic(const std::function<void(Graphic&)>& fn) const {
