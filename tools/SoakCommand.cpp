@@ -29,11 +29,12 @@ double PeakMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kB on Linux
 }
 
-// Memory is reported after play 10, 100, 1000 and every further thousand.
-bool IsMilestone(int plays) { return plays == 10 || plays == 100 || (plays % 1000 == 0 && plays > 0); }
+// Progress (with memory) after play 10 and every hundredth.
+bool IsMilestone(int plays) { return plays == 10 || (plays % 100 == 0 && plays > 0); }
 
-void PrintMemory(int plays) {
-    std::printf("after %d plays: resident %.2f MB, peak %.2f MB\n", plays, ResidentMb(), PeakMb());
+void PrintProgress(const SoakReport& r) {
+    std::printf("after %d plays: errors %d, broken invariants %d, resident %.2f MB, peak %.2f MB\n", r.plays,
+                r.errors, r.broken, ResidentMb(), PeakMb());
     std::fflush(stdout);
 }
 
@@ -51,9 +52,9 @@ void RegisterSoakCommand(CLI::App& app) {
         engine::log::Init();
         spdlog::set_level(spdlog::level::err);
         const SoakReport r = GameSoak::Run(plays, seed, [](const SoakReport& so_far) {
-            if (IsMilestone(so_far.plays)) PrintMemory(so_far.plays);
+            if (IsMilestone(so_far.plays)) PrintProgress(so_far);
         });
-        if (!IsMilestone(r.plays)) PrintMemory(r.plays);
+        if (!IsMilestone(r.plays)) PrintProgress(r);
         for (const std::string& line : r.problems) std::printf("problem: %s\n", line.c_str());
         std::printf(
             "plays %d (won %d, lost %d, left %d), %d drops, %d refused drops, %d props, %d presses, %.0f s game "

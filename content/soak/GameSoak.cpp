@@ -21,6 +21,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
 #include "game/battle_screens/BattleDialog.h"
+#include "game/battle_screens/ExitGameDialog.h"
 #include "game/board/Grid.h"
 #include "game/board/Tray.h"
 #include "game/board/WorkBench.h"
@@ -141,6 +142,10 @@ public:
                 Settle();
                 continue;
             }
+            if (turn >= GameSoak::kEndlessTurns && battle->GetLevelMode() == LevelMode::Endless) {
+                Leave();
+                continue;
+            }
             Turn(*battle);
         }
         return Broken("the level did not end within " + std::to_string(GameSoak::kMaxTurns) + " turns");
@@ -252,6 +257,7 @@ private:
         const SoakMove move = noise_.NextMove();
         switch (move) {
             case SoakMove::BotDrop: BotDrop(battle); break;
+            case SoakMove::CarelessDrop: CarelessDrop(battle); break;
             case SoakMove::BadDrop: BadDrop(battle); break;
             case SoakMove::Hammer: {
                 const GridIndex cell = noise_.AnyCell();
@@ -304,6 +310,25 @@ private:
             return;
         }
         pointer_.Drag(*tray, cell->GridPos());
+        ++report_.drops;
+    }
+
+    // The endless level goes on while the bench has room: the player has had enough.
+    void Leave() {
+        auto* screen = dynamic_cast<BattleDialog*>(DialogUtil::GetTopMostDialog());
+        if (screen && screen->homeBtn) Press(*screen->homeBtn);
+        Settle();
+        auto* question = dynamic_cast<ExitGameDialog*>(DialogUtil::GetTopMostDialog());
+        if (question && question->exitBtn) Press(*question->exitBtn);
+        Settle();
+    }
+
+    void CarelessDrop(BattleController& battle) {
+        const std::vector<const Tray*> waiting = Waiting(battle);
+        const auto cell = noise_.FreeCell(*battle.GetWorkBench());
+        if (waiting.empty() || !cell) return;
+        const Tray& tray = *waiting[static_cast<size_t>(noise_.Button(static_cast<int>(waiting.size())))];
+        pointer_.Drag(tray, battle.GetWorkBench()->GridAt(*cell)->GridPos());
         ++report_.drops;
     }
 

@@ -10,7 +10,7 @@
 // them. With no stamina left the player waits in the hall for the next point.
 //
 // A play is one level from its start to its end (won or lost; a revive continues it) or
-// until the player leaves it for the hall. After each play SoakInvariants are checked;
+// until the player leaves it for the hall (an endless level after kEndlessTurns). After each play SoakInvariants are checked;
 // every error line the game logs is counted.
 #include <cstdint>
 #include <functional>
@@ -26,7 +26,7 @@ struct SoakReport {
     int won = 0;
     int lost = 0;
     int left = 0;        // left for the hall before the end
-    int drops = 0;       // the bot's drops
+    int drops = 0;       // drops where a tray can land (the bot's and careless ones)
     int badDrops = 0;    // drops where no tray can land
     int props = 0;
     int presses = 0;     // buttons pressed
@@ -42,6 +42,9 @@ class GameSoak {
 public:
     // Turns a level may take before the soak calls the game stuck.
     static constexpr int kMaxTurns = 3000;
+    // An endless level lasts while the bench has room; after this many turns the player
+    // leaves it through the home button.
+    static constexpr int kEndlessTurns = 300;
 
     // Called after every play with the report so far.
     using AfterPlay = std::function<void(const SoakReport&)>;

@@ -6,15 +6,15 @@
 namespace game::content {
 namespace {
 
-// Out of 1000 turns. The bot keeps most of them so levels still end; the way home is
-// rare enough that long levels still reach their end.
+// Out of 1000 turns. The bot keeps most of them so levels are won; careless drops make
+// some lost; the way home is rare enough that long levels still reach their end.
 struct Weight {
     SoakMove move;
     int weight;
 };
 constexpr Weight kMoves[] = {
-    {SoakMove::BotDrop, 790}, {SoakMove::BadDrop, 100}, {SoakMove::Hammer, 20}, {SoakMove::Rocket, 20},
-    {SoakMove::Refresh, 20},  {SoakMove::Home, 3},      {SoakMove::Pause, 47},
+    {SoakMove::BotDrop, 640}, {SoakMove::CarelessDrop, 150}, {SoakMove::BadDrop, 100}, {SoakMove::Hammer, 20},
+    {SoakMove::Rocket, 20},   {SoakMove::Refresh, 20},       {SoakMove::Home, 3},      {SoakMove::Pause, 27},
 };
 constexpr int kHurriedPercent = 15;
 constexpr int kOffBenchPercent = 25;
@@ -43,12 +43,19 @@ SoakBadDrop SoakNoise::BadDrop(const WorkBench& bench) {
     return {refused[static_cast<size_t>(dice_.Below(static_cast<int>(refused.size())))]};
 }
 
+std::optional<GridIndex> SoakNoise::FreeCell(const WorkBench& bench) {
+    std::vector<GridIndex> free;
+    for (int r = 0; r < WorkBench::_row; ++r)
+        for (int c = 0; c < WorkBench::_column; ++c)
+            if (const Grid* cell = bench.GridAt({r, c}); cell && cell->CanTakeTray()) free.push_back({r, c});
+    if (free.empty()) return std::nullopt;
+    return free[static_cast<size_t>(dice_.Below(static_cast<int>(free.size())))];
+}
+
 GridIndex SoakNoise::AnyCell() { return {dice_.Below(WorkBench::_row), dice_.Below(WorkBench::_column)}; }
 
 int SoakNoise::AnyColumn() { return dice_.Below(WorkBench::_column); }
 
 int SoakNoise::Button(int count) { return dice_.Below(count); }
-
-std::uint32_t SoakNoise::PlaySeed() { return static_cast<std::uint32_t>(dice_.Below(1 << 30)); }
 
 }  // namespace game::content

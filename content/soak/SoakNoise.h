@@ -2,7 +2,8 @@
 // SoakNoise: the random player a soak mixes into the bot's play, from one seed.
 //
 // Most turns are the bot's drop. The rest are what an impatient or careless player does:
-// a tray dropped where it cannot land (a taken cell, a box, a lock box, off the bench),
+// a tray dropped on any free cell without a thought, a tray dropped where it cannot land
+// (a taken cell, a box, a lock box, off the bench),
 // a prop at a random moment (hammer on any cell, rocket down any column, refresh), the
 // home button, or a pause. Any turn may be hurried: the next input comes while the last
 // one still animates instead of after it settled. Dialogs get a random one of their
@@ -20,7 +21,7 @@ class WorkBench;
 
 namespace game::content {
 
-enum class SoakMove { BotDrop, BadDrop, Hammer, Rocket, Refresh, Home, Pause };
+enum class SoakMove { BotDrop, CarelessDrop, BadDrop, Hammer, Rocket, Refresh, Home, Pause };
 
 // Where a refused drop goes: a cell that takes no tray, or (cell absent) off the bench.
 struct SoakBadDrop {
@@ -39,12 +40,12 @@ public:
     // A cell of `bench` that takes no tray now (taken, boxed, locked), or off the bench
     // when there is none or by chance.
     SoakBadDrop BadDrop(const WorkBench& bench);
+    // A cell of `bench` that takes a tray now; none when the bench is full.
+    std::optional<GridIndex> FreeCell(const WorkBench& bench);
     GridIndex AnyCell();
     int AnyColumn();
     // One of `count` buttons (count > 0).
     int Button(int count);
-    // The seed of the next level's play, for the level's own random choices.
-    std::uint32_t PlaySeed();
 
 private:
     SoakDice dice_;
