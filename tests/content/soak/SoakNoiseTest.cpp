@@ -23,7 +23,7 @@ TEST(SoakNoise, MovesFollowTheSeedAndMixEveryKindIntoTheBotsPlay) {
         ++seen[m];
     }
     EXPECT_TRUE(differs);
-    for (SoakMove m : {SoakMove::BotDrop, SoakMove::BadDrop, SoakMove::Hammer, SoakMove::Rocket, SoakMove::Refresh,
+    for (SoakMove m : {SoakMove::BotDrop, SoakMove::CarelessDrop, SoakMove::BadDrop, SoakMove::Hammer, SoakMove::Rocket, SoakMove::Refresh,
                        SoakMove::Home, SoakMove::Pause})
         EXPECT_GT(seen[m], 0) << static_cast<int>(m);
     EXPECT_GT(seen[SoakMove::BotDrop], 5000 / 2) << "the bot must keep most turns, or levels never end";
@@ -51,6 +51,12 @@ TEST(SoakNoise, RefusedDropsGoWhereNoTrayCanLandOrOffTheBench) {
     }
     EXPECT_EQ(cells, (std::set<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}}));
     EXPECT_GT(offBench, 0);
+    // Careless drops go the other way: only where a tray can land.
+    for (int i = 0; i < 200; ++i) {
+        const auto free = noise.FreeCell(bench);
+        ASSERT_TRUE(free);
+        EXPECT_TRUE(bench.GridAt(*free)->CanTakeTray()) << free->row << "," << free->column;
+    }
 }
 
 TEST(SoakNoise, AnEmptyBenchLeavesOnlyDropsOffIt) {
