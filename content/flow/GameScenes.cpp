@@ -3,6 +3,7 @@
 #include "content/battle_screens/WinTipTemplates.h"
 #include "content/board/BoardTemplates.h"
 #include "content/level/BattleObjects.h"
+#include "content/level/LevelTemplates.h"
 #include "content/screens/BattleTemplates.h"
 #include "content/screens/GuideTemplates.h"
 #include "content/screens/HallTemplates.h"
@@ -80,6 +81,7 @@ void RegisterGameScenes(engine::AssetRegistry& assets) {
     RegisterGuideTemplates(assets);
     RegisterBattleTemplates(assets);
     RegisterBoardTemplates(assets);
+    LevelTemplates::RegisterAll(assets);  // the obstacles and the props' animated objects
     RegisterWinTipTemplates(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
     assets.RegisterScene("Hall", "Assets/Scenes/Hall.unity", BuildHall);

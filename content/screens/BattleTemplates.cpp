@@ -1,5 +1,6 @@
 #include "content/screens/BattleTemplates.h"
 
+#include "content/screens/PropBarTemplates.h"
 #include "content/screens/ScreenStyle.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
@@ -86,6 +87,8 @@ GameObject* BuildBattle(engine::Transform* parent) {
     auto* targets = panel->AddComponent<TargetsManager>();
     targets->rectTransform = R(rect);
     d->targetManager = R(targets);
+
+    BuildPropBar(t);
     return root;
 }
 
@@ -113,6 +116,7 @@ GameObject* BuildTarget(engine::Transform* parent) {
 void RegisterBattleTemplates(engine::AssetRegistry& assets) {
     assets.RegisterTemplate("Dialog/BattleDialog", BuildBattle);
     assets.RegisterTemplate("Target", BuildTarget);
+    RegisterPropBarTemplates(assets);
     // The figure kinds' icons the target icons show (the animal table's IconId 0 to 7).
     for (int id = 0; id < 8; ++id)
         assets.Register<engine::Sprite>(GameDefine::AnimalIconNameBase + std::to_string(id),
