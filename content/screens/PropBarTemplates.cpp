@@ -8,7 +8,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -94,31 +93,23 @@ UIPropItem* PropButton(engine::Transform& bar, UIPropView& view, PropType type, 
 // A flat copy of an icon for the world (sprite renderers take their own sprites).
 std::shared_ptr<engine::Sprite> WorldIcon(Icon icon) { return std::make_shared<engine::Sprite>(*IconSprite(icon)); }
 
-// Lies over the bench at the group's height: a faint strip over each column, pressable
-// anywhere along it, and an arrow at its near end pointing along the column.
+// Floats over the bench at the group's height, so seen from the camera it lies further
+// away than its own depth: each column's press strip reaches well past the near row to
+// cover the whole column on the screen, and its arrow, pointing along the column, shows
+// over the near row.
 GameObject* BuildArrowGroup(engine::Transform* parent) {
     GameObject* root = GameObject::Create("ArrowGroup", parent);
-    const float nearZ = WorkBench::GetPoint({WorkBench::_row - 1, 0}).z;
-    const float farZ = WorkBench::GetPoint({0, 0}).z;
-    const float length = farZ - nearZ + 1.4f;
-    auto strip = std::make_shared<engine::Sprite>("ColumnStrip", engine::Texture::Solid("ColumnStrip", 4, 4, {255, 255, 255, 255}));
+    const float nearZ = WorkBench::GetPoint({WorkBench::_row - 1, 0}).z - 2.0f;
+    const float farZ = WorkBench::GetPoint({0, 0}).z + 0.7f;
     auto arrow = WorldIcon(Icon::Arrow);
     for (int column = 0; column < WorkBench::_column; ++column) {
         GameObject* marker = GameObject::Create("Column" + std::to_string(column), &root->transform());
         marker->transform().SetLocalPosition({WorkBench::GetPoint({0, column}).x, 0.0f, (nearZ + farZ) / 2});
         marker->AddComponent<RocketColView>()->index = column;
-        auto* press = marker->AddComponent<engine::BoxCollider>();
-        press->SetSize({2.0f, 0.05f, length});
-
-        GameObject* lane = GameObject::Create("Strip", &marker->transform());
-        lane->transform().SetEulerAngles({90, 0, 0});
-        auto* laneSprite = lane->AddComponent<engine::SpriteRenderer>(strip);
-        laneSprite->SetSize({1.8f, length});
-        laneSprite->SetColor({1.0f, 0.95f, 0.85f, 0.18f});
-        laneSprite->SetSortingOrder(60);
+        marker->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 0.05f, farZ - nearZ});
 
         GameObject* head = GameObject::Create("Arrow", &marker->transform());
-        head->transform().SetLocalPosition({0.0f, 0.01f, -(length / 2) - 0.2f});
+        head->transform().SetLocalPosition({0.0f, 0.01f, nearZ + 1.6f - (nearZ + farZ) / 2});
         head->transform().SetEulerAngles({90, 0, 180});
         auto* headSprite = head->AddComponent<engine::SpriteRenderer>(arrow);
         headSprite->SetSize({1.3f, 1.3f});
@@ -144,12 +135,10 @@ UIPropView* BuildPropBar(engine::Transform& parent) {
     view->rocketTran = R(&view->list[2]->gameObject());
     view->sprites = {IconSprite(Icon::Hammer), IconSprite(Icon::Rocket)};
 
-    // Aiming: the prop being aimed, pointing up at the board, and the way out.
+    // Aiming: the prop being aimed and the way out.
     engine::Image* tip = Panel(t, "Tips", {0.5f, 0.0f}, {150, 150}, {-kSpacing / 2, kRise - 75}, kWhite, 0);
     tip->SetRaycastTarget(false);
     tip->SetSprite(IconSprite(Icon::Hammer));
-    // The arrow picture points down; turned over, it points at the board.
-    IconImage(tip->transform(), Icon::Arrow, 90, {0, 70}, {0.5f, 1.0f}, kAccent)->transform().SetEulerAngles({0, 0, 180});
     tip->gameObject().SetActive(false);
     view->tips = R(tip);
     AnimatedButton* close = Button(t, "Close", {0.5f, 0.0f}, {150, 150}, {kSpacing / 2, kRise - 75}, kRed, 75);
