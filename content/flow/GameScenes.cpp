@@ -51,6 +51,10 @@ void BuildLaunch(engine::Scene& scene) {
     auto* loader = keep->AddComponent<DontDestroyLoader>();
     if (auto audio = assets.Load<engine::ObjectTemplate>(kAudioManagerTemplate))
         loader->dontDestroyTemplates.push_back(audio);
+    // One tip banner for the whole game: the hall's refusals ("Insufficient Stamina!")
+    // need it as much as the battle's, and a banner of a scene left behind would stay
+    // the one tips go to while it is hidden.
+    if (auto tips = assets.Load<engine::ObjectTemplate>("TipManager")) loader->dontDestroyTemplates.push_back(tips);
 
     GameObject* launcherObject = GameObject::CreateIn(scene, "GameLauncher");
     auto* launcher = launcherObject->AddComponent<GameLauncher>();
@@ -83,6 +87,7 @@ void RegisterGameScenes(engine::AssetRegistry& assets) {
     RegisterBoardTemplates(assets);
     LevelTemplates::RegisterAll(assets);  // the obstacles and the props' animated objects
     RegisterWinTipTemplates(assets);
+    LevelTemplates::RegisterAll(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
     assets.RegisterScene("Hall", "Assets/Scenes/Hall.unity", BuildHall);
     assets.RegisterScene("Battle", "Assets/Scenes/Battle.unity", BuildBattle);
