@@ -85,7 +85,6 @@ void RegisterGameScenes(engine::AssetRegistry& assets) {
     RegisterGuideTemplates(assets);
     RegisterBattleTemplates(assets);
     RegisterBoardTemplates(assets);
-    LevelTemplates::RegisterAll(assets);  // the obstacles and the props' animated objects
     RegisterWinTipTemplates(assets);
     LevelTemplates::RegisterAll(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
