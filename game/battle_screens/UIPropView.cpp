@@ -220,13 +220,18 @@ Grid* UIPropView::CellUnder(glm::vec2 screen) {
     return nullptr;
 }
 
-// The hammer strikes where the pointer lets go: over a taken cell, not over the bar.
+// The hammer strikes a taken cell the player taps: pressed and let go over the same
+// cell, not over the bar. A desk tray carried onto the bench meanwhile is no tap.
 void UIPropView::Update() {
-    if (!openRay || !engine::Input::GetPointerUp() || engine::Time::frameCount() == aimFrame_) return;
+    if (!openRay || engine::Time::frameCount() == aimFrame_) return;
     const glm::vec2 at = engine::Input::pointerPosition();
-    if (engine::Engine::Get().ui().events().IsPointerOverInterface(at)) return;
+    const bool overBar = engine::Engine::Get().ui().events().IsPointerOverInterface(at);
+    if (engine::Input::GetPointerDown()) pressedCell_ = overBar ? nullptr : CellUnder(at);
+    if (!engine::Input::GetPointerUp() || overBar) return;
     Grid* cell = CellUnder(at);
-    if (!cell || !cell->GridIsNull()) return;
+    const bool tapped = cell && cell == pressedCell_.Get();
+    pressedCell_.Reset();
+    if (!tapped || !cell->GridIsNull()) return;
     PropManager::Instance().UseProp(PropType::OneRemove, cell->transform().position(), 0.0f, cell->Index()).Forget();
     CloseMask();
 }

@@ -3,8 +3,8 @@
 // prop the player may use (unlocked, and owned or affordable) runs it: the refresh at
 // once; the hammer and the rocket switch the bar into aiming (the buttons give way to a
 // close button and a tip picture, the board is dimmed, and for the rocket a marker lies
-// over every column). Aiming the hammer, the player lets go over a cell holding a tray
-// or an obstacle; aiming the rocket, they press a column's marker (RocketColView, which
+// over every column). Aiming the hammer, the player taps a cell holding a tray or an
+// obstacle (or what stands on it); aiming the rocket, they press a column's marker (RocketColView, which
 // raises RocketClosePropUI). The prop service takes the coins when none is owned; after
 // the use the bar takes one owned prop away (saved) and recomputes its buttons.
 //
@@ -97,6 +97,7 @@ private:
 
     bool subscribed_ = false;
     int64_t aimFrame_ = -1;  // the frame the hammer began aiming: its own release is no strike
+    engine::Ref<Grid> pressedCell_;  // where the pointer went down while aiming
 };
 
 }  // namespace game

@@ -71,13 +71,17 @@ protected:
                 if (Grid* g = Cell({row, c}); g && (column < 0 || c == column) && !g->GridIsNull()) return g;
         return nullptr;
     }
+    // A single tray waiting on the desk.
+    Tray* WaitingTray() const {
+        for (int slot = 0; slot < 3; ++slot)
+            if (Tray* t = DeskTray(slot); t && t->GetTrayType() == TrayType::One) return t;
+        return nullptr;
+    }
     // Drags desk trays onto `count` free cells (of `column`, or anywhere); the cells used.
     std::vector<Grid*> PlaceTrays(int count, int column = -1) {
         std::vector<Grid*> cells;
         for (int i = 0; i < count; ++i) {
-            Tray* tray = nullptr;
-            for (int slot = 0; slot < 3 && !tray; ++slot)
-                if (Tray* t = DeskTray(slot); t && t->GetTrayType() == TrayType::One) tray = t;
+            Tray* tray = WaitingTray();
             Grid* cell = FreeCell(column);
             if (!tray || !cell) break;
             DragTo(*tray, *cell);
@@ -186,8 +190,23 @@ TEST_F(PropBarTest, TheHammerAimedAtATrayStrikesItAndMissesKeepAiming) {
     EXPECT_EQ(placed[0]->GetTray(), target);
     EXPECT_EQ(Owned(kHammer), 1);
 
+    // A desk tray carried onto the cell behind the target is no tap: the pointer, let go
+    // short of where the tray lands, is over the target then.
+    Tray* carried = WaitingTray();
+    Grid* behind = Cell({placed[0]->Index().row - 1, placed[0]->Index().column});
+    ASSERT_TRUE(carried && behind && !behind->GridIsNull());
+    DragTo(*carried, *behind);
+    Frames(30);
+    EXPECT_TRUE(bar->openRay);  // no strike: still aiming, nothing used
+    EXPECT_EQ(Owned(kHammer), 1);
+    EXPECT_TRUE(behind->GridIsNull());
+
+    // The two trays have sorted; whichever still stands is struck when tapped.
+    Grid* struck = Standing({placed[0]}) ? placed[0] : behind;
+    target = Standing({struck});
+    ASSERT_NE(target, nullptr);
     TapAt(ScreenOf(target->transform().position()), 40);  // on the tray itself
-    EXPECT_EQ(placed[0]->GetTray(), nullptr);
+    EXPECT_EQ(struck->GetTray(), nullptr);
     EXPECT_FALSE(bar->openRay);
     EXPECT_TRUE(Normal());
     EXPECT_FALSE(bar->blackMask->gameObject().activeSelf());
