@@ -10,6 +10,7 @@
 #include "content/screens/LevelEndTemplates.h"
 #include "content/flow/UiKit.h"
 #include "content/sound/AudioManagerObject.h"
+#include "content/sound/SoundBank.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameLauncher.h"
 #include "game/flow/HallScene.h"
+#include "game/flow/SceneDefines.h"
 #include "game/level/PhysicalPowerController.h"
 
 namespace game::content {
@@ -85,11 +87,18 @@ void RegisterGameScenes(engine::AssetRegistry& assets) {
     RegisterGuideTemplates(assets);
     RegisterBattleTemplates(assets);
     RegisterBoardTemplates(assets);
+    LevelTemplates::RegisterAll(assets);  // obstacles and the props' objects
     RegisterWinTipTemplates(assets);
     LevelTemplates::RegisterAll(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
     assets.RegisterScene("Hall", "Assets/Scenes/Hall.unity", BuildHall);
     assets.RegisterScene("Battle", "Assets/Scenes/Battle.unity", BuildBattle);
+}
+
+void StartGame(engine::Engine& engine) {
+    SoundBank::RegisterAll(engine.assets());
+    RegisterGameScenes(engine.assets());
+    engine.assets().LoadScene(SceneDefines::Launch, engine::LoadSceneMode::Single);
 }
 
 }  // namespace game::content

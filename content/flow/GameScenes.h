@@ -9,6 +9,7 @@
 // - Battle: the battle's root; the level's objects come with the battle scene component.
 namespace engine {
 class AssetRegistry;
+class Engine;
 }
 
 namespace game::content {
@@ -16,5 +17,10 @@ namespace game::content {
 constexpr const char* kAudioManagerTemplate = "AudioManager";
 
 void RegisterGameScenes(engine::AssetRegistry& assets);
+
+// Starts the game on `engine`: its sounds, templates and scenes registered and the
+// launch scene loaded, so start-up runs from the next frame on. The application and the
+// scenario runner start the game alike through it.
+void StartGame(engine::Engine& engine);
 
 }  // namespace game::content
