@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace game::content {
 namespace {
@@ -106,6 +107,21 @@ void AddRocketModel(engine::Transform& parent) {
                             const float flicker = 1.0f + 0.25f * std::sin(k) + 0.12f * std::sin(3.0f * k + 1.0f);
                             g.transform().SetLocalScale({1.0f, 1.0f, flicker});
                         }});
+    // Puffs left behind in the air as it flies.
+    auto trail = engine::ParticleSettings::Smoke();
+    trail.loop = true;
+    trail.playOnAwake = true;
+    trail.duration = 1.0f;
+    trail.burstCount = 0;
+    trail.rate = 30.0f;
+    trail.lifetime = {0.4f, 0.7f};
+    trail.size = {0.16f, 0.26f};
+    trail.speed = {0.1f, 0.4f};
+    trail.direction = {0.0f, 0.3f, -1.0f};
+    trail.colors = {{1.0f, 0.93f, 0.8f, 0.8f}, {0.95f, 0.9f, 0.86f, 0.7f}};
+    engine::GameObject* puffs = engine::GameObject::Create("Trail", &fire->transform());
+    puffs->transform().SetLocalPosition({0.0f, 0.0f, -0.3f});
+    puffs->AddComponent<engine::ParticleSystem>(std::move(trail));
 }
 
 }  // namespace game::content

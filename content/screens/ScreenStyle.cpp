@@ -365,6 +365,32 @@ std::vector<Layer> KindFace(int kind, glm::vec4 fur) {
             cheeks(l, 52, 24);
             break;
         }
+        case 101: {  // box: a banded wooden crate
+            outlined(l, [](glm::vec2 p) { return Box(p, {64, 60}, {46, 40}, 8); }, fur);
+            for (float x : {36.0f, 92.0f})
+                l.push_back({[x](glm::vec2 p) { return Box(p, {x, 60}, {6, 40}, 2); }, Shaded(fur, 0.6f)});
+            l.push_back({[](glm::vec2 p) { return Box(p, {64, 60}, {46, 6}, 2); }, Shaded(fur, 0.6f)});
+            break;
+        }
+        case 102: {  // grass: a tuft of blades
+            const Field tuft = [](glm::vec2 p) {
+                float d = Box(p, {64, 26}, {46, 10}, 8);
+                const float tips[][2] = {{24, 84}, {44, 106}, {64, 116}, {84, 106}, {104, 84}};
+                for (const auto& t : tips)
+                    d = std::min(d, Convex(p, {{t[0] - 11, 24}, {t[0] + 11, 24}, {t[0] * 0.8f + 12.8f, t[1]}}));
+                return d;
+            };
+            outlined(l, tuft, fur);
+            break;
+        }
+        case 103: {  // lock box: a steel crate with a golden padlock
+            outlined(l, [](glm::vec2 p) { return Box(p, {64, 52}, {48, 34}, 8); }, fur);
+            const glm::vec4 gold{1.0f, 0.77f, 0.16f, 1};
+            l.push_back({[](glm::vec2 p) { return std::abs(Box(p, {64, 82}, {14, 18}, 12)) - 5; }, Shaded(gold, 0.8f)});
+            outlined(l, [](glm::vec2 p) { return Box(p, {64, 58}, {22, 18}, 5); }, gold);
+            l.push_back({[](glm::vec2 p) { return std::min(Circle(p, {64, 62}, 5), Box(p, {64, 53}, {2.5f, 7}, 1)); }, ink});
+            break;
+        }
         default: {  // key: a ring, a shaft and its bit
             const Field key = [](glm::vec2 p) {
                 const float ring = std::abs(Circle(p, {64, 88}, 20)) - 8;
@@ -386,6 +412,12 @@ std::shared_ptr<const engine::Sprite> KindIconSprite(int iconId) {
 }
 
 glm::vec4 KindColor(int drinkType) {
+    switch (static_cast<DrinkType>(drinkType)) {  // the obstacles' own colours, as their models
+        case DrinkType::Box: return {0.78f, 0.55f, 0.31f, 1};
+        case DrinkType::Grass: return {0.43f, 0.71f, 0.31f, 1};
+        case DrinkType::LockBox: return {0.47f, 0.52f, 0.63f, 1};
+        default: break;
+    }
     const int n = static_cast<int>(DrinkType::Key) + 1;
     return FigureColor(static_cast<DrinkType>(((drinkType % n) + n) % n));
 }

@@ -52,26 +52,40 @@ Canvas* RectTransform::canvas() const {
     return nullptr;
 }
 
+UiRect RectTransform::ParentArea() const {
+    const RectTransform* parent = parentRect();
+    return parent ? parent->rect() : UiRect{glm::vec2(0.0f), ScreenSize()};
+}
+
+glm::vec2 RectTransform::SizeIn(const UiRect& parentArea) const {
+    return parentArea.size * (anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+glm::vec2 RectTransform::PivotIn(const UiRect& p) const {
+    const glm::vec2 lo = p.min + p.size * anchorMin_;
+    const glm::vec2 hi = p.min + p.size * anchorMax_;
+    return lo + (hi - lo) * pivot_ + anchoredPosition_;
+}
+
 glm::vec2 RectTransform::size() const {
     if (IsRootCanvas()) return GetComponent<Canvas>()->size();
-    const RectTransform* parent = parentRect();
-    const glm::vec2 parentSize = parent ? parent->size() : ScreenSize();
-    return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+    return SizeIn(ParentArea());
+}
+
+UiRect RectTransform::RectIn(const UiRect& parentArea) const {
+    if (IsRootCanvas()) return {glm::vec2(0.0f), GetComponent<Canvas>()->size()};
+    const glm::vec2 s = SizeIn(parentArea);
+    return {-pivot_ * s, s};
 }
 
 UiRect RectTransform::rect() const {
     if (IsRootCanvas()) return {glm::vec2(0.0f), size()};
-    const glm::vec2 s = size();
-    return {-pivot_ * s, s};
+    return RectIn(ParentArea());
 }
 
 glm::vec2 RectTransform::localPivotPosition() const {
     if (IsRootCanvas()) return glm::vec2(0.0f);
-    const RectTransform* parent = parentRect();
-    const UiRect p = parent ? parent->rect() : UiRect{glm::vec2(0.0f), ScreenSize()};
-    const glm::vec2 lo = p.min + p.size * anchorMin_;
-    const glm::vec2 hi = p.min + p.size * anchorMax_;
-    return lo + (hi - lo) * pivot_ + anchoredPosition_;
+    return PivotIn(ParentArea());
 }
 
 glm::mat4 RectTransform::LocalToScreen() const {
@@ -107,6 +121,13 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const {
 }
 
 void RectTransform::SyncTransform() {
+    if (IsRootCanvas())
+        SyncTransformIn({});
+    else
+        SyncTransformIn(ParentArea());
+}
+
+void RectTransform::SyncTransformIn(const UiRect& parentArea) {
     Transform& t = transform();
     if (IsRootCanvas()) {
         // A root canvas maps canvas units to pixels; its ancestors (dialog containers)
@@ -115,8 +136,7 @@ void RectTransform::SyncTransform() {
         t.SetLocalScale(glm::vec3(GetComponent<Canvas>()->scaleFactor()));
         return;
     }
-    const glm::vec2 p = localPivotPosition();
-    t.SetLocalPosition(glm::vec3(p, t.localPosition().z));
+    t.SetLocalPosition(glm::vec3(PivotIn(parentArea), t.localPosition().z));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "game/battle_screens/GuideDialog.h"
 #include "game/battle_screens/ReviveDialog.h"
 #include "game/battle_screens/TipManager.h"
+#include "game/battle_screens/WinTipDialog.h"
 #include "game/ui/PlayerTips.h"
 #include "engine/core/Log.h"
 #include "game/level/BattleDialogs.h"
@@ -37,6 +38,11 @@ void BattleScreens::Install() {
         d.guide = [](std::shared_ptr<GuideDialogCtx> ctx) {
             DialogUtil::ShowDialog<GuideDialog>(std::move(ctx), DialogShowOption::kToast);
         };
+    if (!d.winTip)
+        d.winTip = [](std::shared_ptr<WinTipDialogCtx> ctx) {
+            DialogUtil::ShowDialog<WinTipDialog>(std::move(ctx), DialogShowOption::kToast);
+        };
+    if (!d.isWinTipShowing) d.isWinTipShowing = [] { return DialogUtil::IsDialogShowing<WinTipDialog>(); };
 }
 
 void BattleScreens::Uninstall() {
@@ -45,6 +51,8 @@ void BattleScreens::Uninstall() {
     d.revive = nullptr;
     d.battle = nullptr;
     d.guide = nullptr;
+    d.winTip = nullptr;
+    d.isWinTipShowing = nullptr;
     PlayerTips::show() = nullptr;
 }
 

@@ -27,7 +27,7 @@ std::vector<bool> Silhouette(int kind) {
 
 TEST(KindIcons, EveryTwoKindsDifferInShapeNotOnlyInColour) {
     std::vector<std::vector<bool>> masks;
-    for (int kind = 0; kind <= static_cast<int>(DrinkType::Key); ++kind) masks.push_back(Silhouette(kind));
+    for (int kind : {0, 1, 2, 3, 4, 5, 6, 7, 101, 102, 103}) masks.push_back(Silhouette(kind));
     for (size_t a = 0; a < masks.size(); ++a)
         for (size_t b = a + 1; b < masks.size(); ++b) {
             size_t differ = 0;
