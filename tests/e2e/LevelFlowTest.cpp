@@ -127,6 +127,26 @@ TEST_F(LevelFlowTest, ALostLevelOffersARevivePaidInCoinsThenEndsAndRestartsTheSa
     EXPECT_EQ(saved.PhysicalPower, 4);
 }
 
+TEST_F(LevelFlowTest, AReviveWithoutItsCoinsIsRefusedOnScreenAndTheLevelIsLost) {
+    game.PrepareSave([](game::UserData& data) {
+        data.IsGuideFinish = true;
+        data.CoinNum = 499;
+        data.CurLevel = 22;
+    });
+    ASSERT_TRUE(game.Launch());
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(e2e::PlayUntil(game, Aim::Lose, [&] { return game.Showing("ReviveDialog"); }));
+    game.Seconds(0.5);
+    ASSERT_TRUE(game.Tap("ReviveDialog/ReviveBtn"));
+    EXPECT_TRUE(game.Until([&] { return game.Shows("Insufficient Coins!"); }, "the coins tip", 30));
+    EXPECT_TRUE(game.Until([&] { return game.Showing("GameEndDialog") && !game.Showing("ReviveDialog"); },
+                           "the end dialog in place of the revive", 60));
+    EXPECT_TRUE(game.Shows(Term(game::LocTerms::ContinueUI::DefeatTips)));
+    ASSERT_TRUE(game.ReadSave(&saved));
+    EXPECT_EQ(saved.CoinNum, 499);
+    EXPECT_EQ(saved.PhysicalPower, 4);
+}
+
 TEST_F(LevelFlowTest, AFirstGameIsGuidedThroughTwoDropsThenWonAndTheNextButtonStartsLevelTwo) {
     ASSERT_TRUE(game.Launch());  // a first start: no save file yet
     ASSERT_TRUE(StartLevel());

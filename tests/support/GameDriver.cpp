@@ -139,17 +139,21 @@ std::vector<engine::GameObject*> GameDriver::VisibleObjects() const {
     return out;
 }
 
-engine::RectTransform* GameDriver::Find(std::string_view path) const {
+engine::GameObject* GameDriver::FindObject(std::string_view path) const {
     const std::vector<std::string> names = Split(path);
     if (names.empty()) return nullptr;
-    engine::RectTransform* found = nullptr;
+    engine::GameObject* found = nullptr;
     for (engine::GameObject* object : VisibleObjects()) {
-        auto* rect = object->GetComponent<engine::RectTransform>();
-        if (!rect || !MatchesPath(*object, names)) continue;
+        if (!MatchesPath(*object, names)) continue;
         if (found) return nullptr;  // ambiguous: the test must say which one
-        found = rect;
+        found = object;
     }
     return found;
+}
+
+engine::RectTransform* GameDriver::Find(std::string_view path) const {
+    engine::GameObject* object = FindObject(path);
+    return object ? object->GetComponent<engine::RectTransform>() : nullptr;
 }
 
 testing::AssertionResult GameDriver::Tap(std::string_view path) {
@@ -221,9 +225,11 @@ std::string GameDriver::TextAt(std::string_view path) const {
     return "";
 }
 
-bool GameDriver::Showing(std::string_view name) const {
+bool GameDriver::Showing(std::string_view path) const {
+    const std::vector<std::string> names = Split(path);
+    if (names.empty()) return false;
     for (engine::GameObject* object : VisibleObjects())
-        if (object->name() == name) return true;
+        if (MatchesPath(*object, names)) return true;
     return false;
 }
 

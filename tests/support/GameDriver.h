@@ -71,6 +71,8 @@ public:
     // element's, the ones before it names of its ancestors in order (not necessarily
     // direct parents), e.g. "ExitGameDialog/CloseBtn". Null when none or several match.
     engine::RectTransform* Find(std::string_view path) const;
+    // The same for any visible object, a board piece as much as an interface element.
+    engine::GameObject* FindObject(std::string_view path) const;
     // Press and release on the centre of the element at `path` (or of the visible label
     // reading `text`), then the frames the buttons' click block takes.
     testing::AssertionResult Tap(std::string_view path);
@@ -88,8 +90,8 @@ public:
     bool Shows(std::string_view text) const;
     // The text of the first visible label at or under the element at `path` ("" when none).
     std::string TextAt(std::string_view path) const;
-    // True once the dialog object named `name` (e.g. "GameEndDialog") is visible.
-    bool Showing(std::string_view name) const;
+    // True while some object at `path` (as for Find, e.g. "GameEndDialog") is visible.
+    bool Showing(std::string_view path) const;
 
     // The level being played (null outside the battle), its bench cell at `index`.
     game::BattleController* Battle() const;
