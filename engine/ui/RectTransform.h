@@ -71,14 +71,15 @@ public:
     // The rectangle this element's parent lays it out in: the parent's rect(), or the
     // screen's under a parent that is no interface element.
     UiRect ParentArea() const;
-    // rect() and SyncTransform() with that rectangle already worked out, for a pass that
-    // walks the tree from its root and hands each element its parent's answer.
-    UiRect RectIn(const UiRect& parentArea) const;
-    void SyncTransformIn(const UiRect& parentArea);
+    // SyncTransform() with that rectangle already worked out, for a pass that walks the
+    // tree from its root and hands each element its parent's answer; it answers the
+    // element's rect(), the area of its children.
+    UiRect SyncTransformIn(const UiRect& parentArea);
 
 private:
     bool IsRootCanvas() const;
     glm::vec2 SizeIn(const UiRect& parentArea) const;
+    UiRect RectIn(const UiRect& parentArea) const;
     glm::vec2 PivotIn(const UiRect& parentArea) const;
 
     glm::vec2 anchorMin_{0.5f};

@@ -42,10 +42,7 @@ void LayoutTree(Transform& t, const UiRect& area) {
     for (LayoutGroup* lg : groups)
         if (lg->enabled()) lg->Apply();
     UiRect childArea{glm::vec2(0.0f), glm::vec2(Screen::width(), Screen::height())};
-    if (auto* r = g.GetComponent<RectTransform>()) {
-        r->SyncTransformIn(area);
-        childArea = r->RectIn(area);
-    }
+    if (auto* r = g.GetComponent<RectTransform>()) childArea = r->SyncTransformIn(area);
     for (Transform* child : t.children()) LayoutTree(*child, childArea);
 }
 
