@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -454,8 +455,13 @@ private:
         }
     }
 
+    // Exactly `seconds` of game time, in settling frames and a last shorter one.
     void Advance(double seconds) {
-        for (long n = std::lround(seconds / kSettleFrame); n > 0; --n) engine_.Tick(kSettleFrame);
+        for (double left = seconds; left > 1e-6;) {
+            const float frame = static_cast<float>(std::min<double>(left, kSettleFrame));
+            engine_.Tick(frame);
+            left -= frame;
+        }
     }
 
     // Runs frames until no wait, one-shot timer or tween is left (or a long limit is reached).
