@@ -131,8 +131,9 @@ testing::AssertionResult GameDriver::Until(const std::function<bool()>& conditio
 }
 
 std::vector<engine::GameObject*> GameDriver::VisibleObjects() const {
-    std::vector<engine::Scene*> scenes = const_cast<engine::Engine&>(engine_).scenes().loadedScenes();
-    scenes.push_back(&const_cast<engine::Engine&>(engine_).scenes().dontDestroyScene());
+    engine::SceneManager& manager = engine::Engine::Get().scenes();  // the driver's engine is the current one
+    std::vector<engine::Scene*> scenes = manager.loadedScenes();
+    scenes.push_back(&manager.dontDestroyScene());
     std::vector<engine::GameObject*> out;
     for (engine::Scene* scene : scenes)
         for (engine::GameObject* root : scene->GetRootGameObjects()) CollectVisible(root->transform(), out);
