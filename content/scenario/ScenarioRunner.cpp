@@ -303,9 +303,10 @@ private:
     // From the hall into the battle the way its start button goes, until the level stands.
     void EnterBattle() {
         GameplayFlowHandler::Instance().EnterBattleScene();
-        for (double t = 0.0; !(ctrl_ = Battle()) || !BenchBuilt(); t += kSettleFrame) {
+        // The scene and the bench's cells are made frame by frame: a player's frames.
+        for (double t = 0.0; !(ctrl_ = Battle()) || !BenchBuilt(); t += kFrame) {
             if (t > kStartLimitSeconds) throw ScenarioError("the battle did not start");
-            engine_.Tick(kSettleFrame);
+            engine_.Tick(kFrame);
         }
         ctrl_->SetObserver(&log_);
         Settle();
@@ -484,14 +485,15 @@ private:
         }
     }
 
-    // Runs frames until no wait, one-shot timer or tween is left (or a long limit is reached).
+    // Runs frames until no wait, one-shot timer or tween that ends is left (an endless one,
+    // such as the guide's pointing hand, plays on), or a long limit is reached.
     void Settle(float frame = kSettleFrame) {
         for (double t = 0.0; t < kSettleLimitSeconds; t += frame) {
             engine_.Tick(frame);
             // The idle animations' timer repeats for as long as the level plays.
             const size_t repeating = ctrl_ && ctrl_->IdleTimerActive() ? 1 : 0;
             if (engine_.tasks().pendingWaitCount() == 0 && engine_.timers().activeCount() <= repeating &&
-                engine_.tweens().activeCount() == 0)
+                engine_.tweens().endingCount() == 0)
                 return;
         }
     }
