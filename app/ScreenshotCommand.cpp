@@ -34,6 +34,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/localization/Localization.h"
+#include "game/data/UserDataManager.h"
 #include "game/flow/GameLauncher.h"
 
 namespace {
@@ -120,6 +121,8 @@ void ChooseLanguage(engine::Engine& e, const std::string& lang) {
         Fail("no language called '" + lang + "' (the game has " + known + ")", 2);
     }
     loc.SetCurrentLanguage(lang);
+    // As a player who chose it in the language list: the list then ticks it too.
+    game::UserDataManager::UserData().CurrentLanguage = lang;
 }
 
 void LoadLanguage(engine::Engine& e, const std::string& lang) {
