@@ -176,13 +176,15 @@ std::string ReadScenarioFile(const std::string& file) {
 void PictureScenario(const ScreenshotRequest& r, const engine::gl::WindowOptions& options) {
     std::unique_ptr<app::WindowSession> session;
     game::content::ScenarioWatcher watcher;
-    watcher.started = [&](engine::Engine& e) {
-        LoadLanguage(e, r.lang);
+    watcher.started = [&](engine::Engine& e) { LoadLanguage(e, r.lang); };
+    // The window comes once the steps are played: drawing every frame of their settling
+    // would only make the picture slow.
+    watcher.finished = [&](engine::Engine& e) {
         std::string error;
         session = app::WindowSession::Open(e, options, &error);
         if (!session) Fail(error, kNoGraphics);
+        FramesThenPicture(e, *session, r);
     };
-    watcher.finished = [&](engine::Engine& e) { FramesThenPicture(e, *session, r); };
     watcher.closing = [&](engine::Engine&) { session.reset(); };
     try {
         game::content::RunScenario(game::content::ReadScenario(ReadScenarioFile(r.scenario)), watcher);
