@@ -7,12 +7,9 @@
 #include <thread>
 
 #include "content/flow/GameScenes.h"
-#include "content/sound/SoundBank.h"
-#include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/flow/GameLauncher.h"
-#include "game/flow/SceneDefines.h"
 
 namespace app {
 
@@ -25,11 +22,7 @@ constexpr float kFrame = 1.0f / 30.0f;
 
 }  // namespace
 
-void StartGame(engine::Engine& e) {
-    game::content::SoundBank::RegisterAll(e.assets());
-    game::content::RegisterGameScenes(e.assets());
-    e.assets().LoadScene(game::SceneDefines::Launch, engine::LoadSceneMode::Single);
-}
+void StartGame(engine::Engine& e) { game::content::StartGame(e); }
 
 std::optional<std::string> StartupFailure() {
     if (const auto& error = game::GameLauncher::StartupError()) return "critter-bench: cannot start: " + *error;

@@ -1,7 +1,12 @@
 #include "tools/BalanceCommand.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "content/campaign/BotPlayer.h"
@@ -31,6 +36,90 @@ bool ParseRange(const std::string& text, int& first, int& last) {
     return first >= 1 && last >= first;
 }
 
+// One level's games: game i plays with seed + i.
+game::LevelBalance Measure(int level, int runs, int seed) {
+    game::LevelBalance l;
+    l.level = level;
+    for (int i = 0; i < runs; ++i) {
+        const auto run = game::content::BotPlayer::Play(level, seed + i);
+        ++l.runs;
+        l.wins += run.result == game::content::BotRun::Result::Won;
+        l.meanPlacements += run.placements;
+        l.meanGameSeconds += run.gameSeconds;
+        l.meanCoins += run.coins;
+    }
+    l.meanPlacements /= l.runs;
+    l.meanGameSeconds /= l.runs;
+    l.meanCoins /= l.runs;
+    return l;
+}
+
+// A worker process measures every jobs-th level of the range and sends one line per
+// level up its pipe: "level runs wins placements seconds coins", or "error <message>".
+void Work(int fd, int first, int last, int job, int jobs, int runs, int seed) {
+    std::ostringstream out;
+    out.precision(17);
+    try {
+        for (int level = first + job; level <= last; level += jobs) {
+            const game::LevelBalance l = Measure(level, runs, seed);
+            out << l.level << ' ' << l.runs << ' ' << l.wins << ' ' << l.meanPlacements << ' ' << l.meanGameSeconds
+                << ' ' << l.meanCoins << '\n';
+        }
+    } catch (const game::content::ScenarioError& e) {
+        out << "error " << e.what() << '\n';
+    }
+    const std::string text = out.str();
+    for (size_t sent = 0; sent < text.size();) {
+        const ssize_t n = write(fd, text.data() + sent, text.size() - sent);
+        if (n <= 0) break;
+        sent += static_cast<size_t>(n);
+    }
+}
+
+// The levels measured by `jobs` worker processes at once (each game runs its own engine
+// and the game's services are process-wide, so the work is split by process, not thread).
+std::vector<game::LevelBalance> MeasureInParallel(int first, int last, int jobs, int runs, int seed) {
+    std::fflush(nullptr);  // nothing buffered may be written twice by the workers
+    std::vector<int> pipes;
+    std::vector<pid_t> workers;
+    for (int job = 0; job < jobs; ++job) {
+        int fds[2];
+        if (pipe(fds) != 0) throw game::content::ScenarioError("cannot open a pipe to a worker");
+        const pid_t pid = fork();
+        if (pid < 0) throw game::content::ScenarioError("cannot start a worker process");
+        if (pid == 0) {
+            close(fds[0]);
+            Work(fds[1], first, last, job, jobs, runs, seed);
+            close(fds[1]);
+            _exit(0);
+        }
+        close(fds[1]);
+        pipes.push_back(fds[0]);
+        workers.push_back(pid);
+    }
+    std::string text;
+    for (int fd : pipes) {
+        char buf[4096];
+        ssize_t n;
+        while ((n = read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
+        close(fd);
+    }
+    for (pid_t pid : workers) waitpid(pid, nullptr, 0);
+    std::vector<game::LevelBalance> levels;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("error ", 0) == 0) throw game::content::ScenarioError(line.substr(6));
+        std::istringstream fields(line);
+        game::LevelBalance l;
+        fields >> l.level >> l.runs >> l.wins >> l.meanPlacements >> l.meanGameSeconds >> l.meanCoins;
+        levels.push_back(l);
+    }
+    std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.level < b.level; });
+    if (static_cast<int>(levels.size()) != last - first + 1)
+        throw game::content::ScenarioError("a worker process ended without its levels");
+    return levels;
+}
+
 }  // namespace
 
 void RegisterBalanceCommand(CLI::App& app) {
@@ -39,9 +128,12 @@ void RegisterBalanceCommand(CLI::App& app) {
     static int runs = 1;
     static int seed = 1;
     static std::string out;
+    static int jobs = 1;
     cmd->add_option("--levels", levels, "Levels A-B")->required();
     cmd->add_option("--runs", runs, "Games per level")->check(CLI::PositiveNumber);
     cmd->add_option("--seed", seed, "Seed of each level's first game; game i uses seed + i");
+    cmd->add_option("--jobs", jobs, "Worker processes measuring levels side by side (the numbers do not depend on it)")
+        ->check(CLI::Range(1, 64));
     cmd->add_option("--out", out, "Folder for balance.json, balance.csv and balance.svg")->required();
     cmd->callback([] {
         int first = 0, last = 0;
@@ -53,24 +145,19 @@ void RegisterBalanceCommand(CLI::App& app) {
         spdlog::set_level(spdlog::level::err);
         game::BalanceReport report;
         report.command = "critter-bench balance --levels " + levels + " --runs " + std::to_string(runs) + " --seed " +
-                         std::to_string(seed) + " --out " + out;
+                         std::to_string(seed) + (jobs > 1 ? " --jobs " + std::to_string(jobs) : "") + " --out " + out;
         try {
-            for (int level = first; level <= last; ++level) {
-                game::LevelBalance l;
-                l.level = level;
-                for (int i = 0; i < runs; ++i) {
-                    const auto run = game::content::BotPlayer::Play(level, seed + i);
-                    ++l.runs;
-                    l.wins += run.result == game::content::BotRun::Result::Won;
-                    l.meanPlacements += run.placements;
-                    l.meanGameSeconds += run.gameSeconds;
-                    l.meanCoins += run.coins;
+            if (jobs > 1) {
+                report.levels = MeasureInParallel(first, last, std::min(jobs, last - first + 1), runs, seed);
+                for (const auto& l : report.levels)
+                    std::printf("level %d: won %d of %d, %.1f placements\n", l.level, l.wins, l.runs, l.meanPlacements);
+            } else {
+                for (int level = first; level <= last; ++level) {
+                    const game::LevelBalance l = Measure(level, runs, seed);
+                    std::printf("level %d: won %d of %d, %.1f placements\n", level, l.wins, l.runs, l.meanPlacements);
+                    std::fflush(stdout);
+                    report.levels.push_back(l);
                 }
-                l.meanPlacements /= l.runs;
-                l.meanGameSeconds /= l.runs;
-                l.meanCoins /= l.runs;
-                std::printf("level %d: won %d of %d, %.1f placements\n", level, l.wins, l.runs, l.meanPlacements);
-                report.levels.push_back(l);
             }
         } catch (const game::content::ScenarioError& e) {
             std::cerr << "critter-bench balance: " << e.what() << "\n";

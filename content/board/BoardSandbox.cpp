@@ -49,7 +49,10 @@ private:
     engine::Task<void> Build() {
         co_await bench_.Init();
         built_ = true;
-        Obstacle("Box", 1, 0, 2);
+        // Boxes at three of their stages: fresh, half worn, one hit from breaking.
+        Obstacle("Box", 0, 0, 5);
+        Obstacle("Box", 1, 0, 3);
+        Obstacle("Box", 0, 1, 1);
         Obstacle("Grass", 3, 3, 1);
         Obstacle("LockBox", 0, 3, 1);
         const std::vector<std::pair<GridIndex, std::vector<int>>> dealt{

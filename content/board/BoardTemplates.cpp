@@ -1,9 +1,11 @@
 #include "content/board/BoardTemplates.h"
 
 #include <memory>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/board/FigureLook.h"
 #include "content/board/FigureTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetRegistry.h"
@@ -48,7 +50,7 @@ GameObject* BuildGrid(engine::Transform* parent) {
     root->SetLayer(engine::Layers::Grid);
     root->SetTag(BoardSceneKit::kCellTag);
     auto* grid = root->AddComponent<Grid>();
-    grid->colors = {Rgb(250, 240, 222), Rgb(255, 214, 120)};
+    grid->colors = {Rgb(250, 238, 216), Rgb(255, 206, 104)};  // cream; warm gold under a hovering tray
     GameObject* stay = Model("Stay", &root->transform(), floor, grid->colors[0]);
     stay->GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
     grid->stay = stay->GetComponent<engine::MeshRenderer>();
@@ -64,7 +66,7 @@ GameObject* BuildGrid(engine::Transform* parent) {
 
 std::shared_ptr<engine::Mesh> TrayMesh() {
     MeshBuilder b;
-    const glm::vec4 wood = Rgb(196, 140, 92), rim = Rgb(166, 112, 70);
+    const glm::vec4 wood = Rgb(222, 170, 116), rim = Rgb(168, 108, 64);
     b.AddRoundedBox(kTraySize, 0.07f, {At({0, kTraySize.y / 2, 0}), wood});
     for (float side : {-1.0f, 1.0f}) {
         b.AddRoundedBox({kTraySize.x, 0.12f, 0.08f}, 0.04f, {At({0, 0.18f, side * (kTraySize.z / 2 - 0.04f)}), rim});
@@ -140,14 +142,66 @@ GameObject* BuildDoubleTrayBottom(engine::Transform* parent) {
     return root;
 }
 
-GameObject* Effect(const char* name, engine::Transform* parent, engine::ParticleSettings settings, float duration) {
+// An effect of one or more particle layers, all started together by its EffectBase.
+GameObject* Effect(const char* name, engine::Transform* parent, std::vector<engine::ParticleSettings> layers, float duration) {
     GameObject* root = GameObject::Create(name, parent);
     auto* effect = root->AddComponent<EffectBase>();
     effect->duration = duration;
-    settings.playOnAwake = false;  // played by its caller once it is in place
-    GameObject::Create("Particles", &root->transform())->AddComponent<engine::ParticleSystem>(std::move(settings));
+    for (engine::ParticleSettings& settings : layers) {
+        settings.playOnAwake = false;  // played by its caller once it is in place
+        GameObject::Create("Particles", &root->transform())->AddComponent<engine::ParticleSystem>(std::move(settings));
+    }
     effect->CollectParticles();
     return root;
+}
+
+// A cleared occupant's pop: a soft cream puff under quick golden sparks.
+std::vector<engine::ParticleSettings> BangLayers() {
+    auto puff = engine::ParticleSettings::Smoke();
+    puff.duration = 0.1f;
+    puff.burstCount = 10;
+    puff.rate = 0.0f;
+    puff.lifetime = {0.4f, 0.7f};
+    puff.speed = {1.0f, 2.2f};
+    puff.size = {0.35f, 0.55f};
+    puff.endSizeScale = 1.8f;
+    puff.gravity = {0.0f, 0.5f, 0.0f};
+    puff.drag = 4.0f;
+    puff.spreadDegrees = 180.0f;
+    puff.colors = {Rgb(255, 248, 230, 0.9f), Rgb(255, 236, 200, 0.8f)};
+    auto sparks = engine::ParticleSettings::Burst(Rgb(255, 214, 90));
+    sparks.burstCount = 30;
+    sparks.speed = {3.0f, 6.0f};
+    sparks.size = {0.07f, 0.14f};
+    sparks.gravity = {0.0f, -3.0f, 0.0f};
+    sparks.colors = {Rgb(255, 214, 90), Rgb(255, 250, 220), Rgb(255, 160, 70)};
+    sparks.seed = 7;
+    return {puff, sparks};
+}
+
+// Paper confetti thrown up and over, in every kind's colour, tumbling as it falls.
+engine::ParticleSettings ConfettiLayer() {
+    auto confetti = engine::ParticleSettings::Confetti();
+    confetti.burstCount = 80;
+    confetti.spreadDegrees = 50.0f;
+    confetti.size = {0.09f, 0.16f};
+    confetti.colors.clear();
+    for (int kind = 0; kind < 7; ++kind) confetti.colors.push_back(FigureColor(static_cast<DrinkType>(kind)));
+    confetti.colors.push_back(Rgb(255, 255, 255));
+    return confetti;
+}
+
+// The glowing trail of a cleared group flying to its target icon; the tip tints it in
+// the kind's colour.
+engine::ParticleSettings TrailLayer() {
+    auto trail = engine::ParticleSettings::Trail(glm::vec4(1.0f));
+    trail.rate = 70.0f;
+    trail.lifetime = {0.3f, 0.6f};
+    trail.speed = {0.1f, 0.5f};
+    trail.size = {0.16f, 0.3f};
+    trail.endSizeScale = 0.15f;
+    trail.radius = 0.08f;
+    return trail;
 }
 
 GameObject* BuildPlayField(engine::Transform* parent) {
@@ -174,19 +228,18 @@ void RegisterBoardTemplates(engine::AssetRegistry& assets) {
     assets.RegisterTemplate("Tray", BuildTray);
     assets.RegisterTemplate("DoubleTrayBottom", BuildDoubleTrayBottom);
     assets.RegisterTemplate("PlayField", BuildPlayField);
-    assets.RegisterTemplate("Bang", [](engine::Transform* p) {
-        return Effect("Bang", p, engine::ParticleSettings::Burst(Rgb(255, 230, 160)), 1.0f);
-    });
+    assets.RegisterTemplate("Bang", [](engine::Transform* p) { return Effect("Bang", p, BangLayers(), 1.0f); });
     assets.RegisterTemplate("ConfettiDirectionalRainbow", [](engine::Transform* p) {
-        return Effect("ConfettiDirectionalRainbow", p, engine::ParticleSettings::Confetti(), 2.0f);
+        return Effect("ConfettiDirectionalRainbow", p, {ConfettiLayer()}, 2.0f);
     });
-    assets.RegisterTemplate("Smoke", [](engine::Transform* p) {
+    assets.RegisterTemplate("Smoke", [](engine::Transform* p) {  // the hammer's and rocket's dust, a key's puff
         auto smoke = engine::ParticleSettings::Smoke();
-        smoke.colors = {Rgb(240, 240, 250, 0.9f), Rgb(220, 220, 235, 0.8f)};
-        return Effect("Smoke", p, smoke, 1.5f);
+        smoke.burstCount = 10;
+        smoke.colors = {Rgb(244, 240, 236, 0.9f), Rgb(226, 220, 214, 0.8f)};
+        return Effect("Smoke", p, {smoke}, 1.5f);
     });
     assets.RegisterTemplate("FireFloorTrail", [](engine::Transform* p) {
-        return Effect("FireFloorTrail", p, engine::ParticleSettings::Trail(glm::vec4(1.0f)), 1.2f);
+        return Effect("FireFloorTrail", p, {TrailLayer()}, 1.2f);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "content/board/FigureTemplates.h"
 
+#include "content/board/FigureLook.h"
+
 #include <array>
 #include <cmath>
 #include <functional>
@@ -76,8 +78,10 @@ FigureParts Fox(glm::vec4 fur) {  // Udon: pointed ears, a snout, a big white-ti
         f.head.AddCone(0.1f, 0.26f, {Turned({0.14f * side, 0.47f, 0.0f}, {0, 0, -18.0f * side}), fur});
     f.head.AddCone(0.09f, 0.18f, {Turned({0, 0.15f, -0.25f}, {-90.0f, 0, 0}), kWhite});
     f.head.AddSphere(0.035f, {At({0, 0.15f, -0.34f}), kInk}, 10, 6);
-    f.tail.AddCapsule(0.11f, 0.45f, {Turned({0, 0.12f, 0.1f}, {60.0f, 0, 0}), fur});
-    f.tail.AddSphere(0.1f, {At({0, 0.3f, 0.24f}), kWhite});
+    // The brush sweeps out to the side and up, so it shows from the front as well.
+    f.tail.AddCapsule(0.11f, 0.46f, {Turned({0.1f, 0.12f, 0.0f}, {20.0f, 0, -55.0f}), fur});
+    f.tail.AddCapsule(0.085f, 0.2f, {Turned({0.3f, 0.27f, 0.08f}, {20.0f, 0, -55.0f}), kWhite});
+    f.tailPivot = {0.14f, 0.1f, 0.16f};
     return f;
 }
 
@@ -128,8 +132,8 @@ FigureParts Bear(glm::vec4 fur) {  // Oscar: round ears, a muzzle, a stubby tail
     FigureParts f;
     Plump(f, fur, Lighter(fur, 0.55f));
     for (float side : {-1.0f, 1.0f}) {
-        f.head.AddSphere(0.09f, {At({0.19f * side, 0.42f, 0.0f}, {1.0f, 1.0f, 0.6f}), fur});
-        f.head.AddSphere(0.05f, {At({0.19f * side, 0.42f, -0.04f}, {1.0f, 1.0f, 0.5f}), Lighter(fur, 0.55f)});
+        f.head.AddSphere(0.11f, {At({0.19f * side, 0.41f, 0.0f}, {1.0f, 1.0f, 0.6f}), fur});
+        f.head.AddSphere(0.06f, {At({0.19f * side, 0.41f, -0.05f}, {1.0f, 1.0f, 0.5f}), Lighter(fur, 0.55f)});
     }
     f.head.AddSphere(0.1f, {At({0, 0.14f, -0.21f}, {1.2f, 0.8f, 0.7f}), Lighter(fur, 0.6f)});
     f.head.AddSphere(0.035f, {At({0, 0.17f, -0.28f}), kInk}, 10, 6);
@@ -176,67 +180,86 @@ FigureParts Key(glm::vec4 gold) {  // Key: a golden key standing on its bit
 }
 
 FigureParts PartsOf(DrinkType kind) {
+    const glm::vec4 c = FigureColor(kind);
     switch (kind) {
-        case DrinkType::Udon: return Fox(Rgb(242, 178, 102));
-        case DrinkType::Gigi: return Bunny(Rgb(235, 110, 140));
-        case DrinkType::Melon: return Frog(Rgb(132, 200, 96));
-        case DrinkType::Nicholas: return Penguin(Rgb(96, 150, 230));
-        case DrinkType::Oscar: return Bear(Rgb(160, 110, 210));
-        case DrinkType::Vivi: return Chick(Rgb(250, 214, 80));
-        case DrinkType::Taro: return Elephant(Rgb(120, 200, 200));
-        default: return Key(Rgb(255, 196, 40));
+        case DrinkType::Udon: return Fox(c);
+        case DrinkType::Gigi: return Bunny(c);
+        case DrinkType::Melon: return Frog(c);
+        case DrinkType::Nicholas: return Penguin(c);
+        case DrinkType::Oscar: return Bear(c);
+        case DrinkType::Vivi: return Chick(c);
+        case DrinkType::Taro: return Elephant(c);
+        default: return Key(c);
     }
 }
 
 // The state machine's clips move the model under the figure's root, so a tray's moves
 // of the figure and the clips never fight over one transform.
-using Pose = std::function<void(GameObject&, float)>;
+// The models are drawn a size up from their parts so six fill a tray.
+constexpr float kRestScale = 1.1f;
 
-Pose ModelPose(std::function<void(engine::Transform&, float)> f) {
-    return [f = std::move(f)](GameObject& figure, float t) {
-        engine::Transform* model = figure.transform().Find("Model");
-        if (!model) return;
-        // Every clip starts from the rest pose, whatever the clip before left behind.
-        model->SetLocalPosition(glm::vec3(0.0f));
-        model->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        model->SetLocalScale(glm::vec3(1.0f));
-        f(*model, t);
-    };
+// A clip's offset from the rest pose at one moment: lift, turn and squash.
+struct Motion {
+    glm::vec3 lift{0.0f};
+    glm::vec3 eulerDegrees{0.0f};
+    glm::vec3 scale{1.0f};
+};
+
+// Squash and stretch that keeps the volume: taller is thinner.
+glm::vec3 Stretch(float height) { return {1.0f / std::sqrt(height), height, 1.0f / std::sqrt(height)}; }
+
+using Clip = std::function<Motion(float)>;
+
+engine::AnimatorState State(const char* name, float length, bool loop, Clip clip) {
+    return {.name = name, .length = length, .loop = loop, .next = loop ? "" : "Idle_a",
+            .pose = [clip = std::move(clip)](GameObject& figure, float t) {
+                engine::Transform* model = figure.transform().Find("Model");
+                if (!model) return;
+                // Every clip starts from the rest pose, whatever the clip before left behind.
+                const Motion m = clip(t);
+                model->SetLocalPosition(m.lift);
+                model->SetLocalEulerAngles(m.eulerDegrees);
+                model->SetLocalScale(kRestScale * m.scale);
+            }};
 }
 
 void AddAnimations(GameObject& figure, float seed) {
     auto* animator = figure.AddComponent<engine::Animator>();
-    const float pi2 = glm::two_pi<float>();
-    auto idle = [&](const char* name, float length, std::function<void(engine::Transform&, float)> f) {
-        animator->AddState({.name = name, .length = length, .next = "Idle_a", .pose = ModelPose(std::move(f))});
-    };
-    // Idle_a loops: a slow breath.
-    animator->AddState({.name = "Idle_a", .length = 2.0f, .loop = true, .pose = ModelPose([=](engine::Transform& m, float t) {
-                            const float s = 1.0f + 0.025f * std::sin(pi2 * (t / 2.0f + seed));
-                            m.SetLocalScale({1.0f / std::sqrt(s), s, 1.0f / std::sqrt(s)});
-                        })});
-    idle("Idle_b", 1.2f, [=](engine::Transform& m, float t) {  // looks left and right
-        m.SetLocalEulerAngles({0.0f, 25.0f * std::sin(pi2 * t / 1.2f), 0.0f});
-    });
-    idle("Idle_c", 0.6f, [=](engine::Transform& m, float t) {  // a little hop
-        m.SetLocalPosition({0.0f, 0.25f * std::sin(glm::pi<float>() * t / 0.6f), 0.0f});
-    });
-    idle("Idle_d", 0.8f, [=](engine::Transform& m, float t) {  // squash and stretch
-        const float s = 1.0f + 0.12f * std::sin(pi2 * t / 0.8f);
-        m.SetLocalScale({1.0f / s, s, 1.0f / s});
-    });
-    idle("Idle_e", 0.9f, [=](engine::Transform& m, float t) {  // a full turn
-        m.SetLocalEulerAngles({0.0f, 360.0f * t / 0.9f, 0.0f});
-    });
-    idle("Idle_f", 1.0f, [=](engine::Transform& m, float t) {  // a sideways wobble
-        m.SetLocalEulerAngles({0.0f, 0.0f, 12.0f * std::sin(pi2 * t)});
-    });
-    // Victory: three happy hops with a spin, then back to breathing.
-    idle("Victory", 1.5f, [=](engine::Transform& m, float t) {
-        const float hop = std::abs(std::sin(glm::pi<float>() * t / 0.5f));
-        m.SetLocalPosition({0.0f, 0.45f * hop, 0.0f});
-        m.SetLocalEulerAngles({0.0f, 360.0f * t / 1.5f, 0.0f});
-    });
+    const float pi = glm::pi<float>(), pi2 = glm::two_pi<float>();
+    // Idle_a loops: a slow breath, each kind on its own beat.
+    animator->AddState(State("Idle_a", 2.0f, true, [=](float t) {
+        return Motion{.scale = Stretch(1.0f + 0.03f * std::sin(pi2 * (t / 2.0f + seed)))};
+    }));
+    // The idle variants the idle timer picks from.
+    animator->AddState(State("Idle_b", 1.2f, false, [=](float t) {  // looks left and right
+        return Motion{.eulerDegrees = {0.0f, 30.0f * std::sin(pi2 * t / 1.2f), 0.0f}};
+    }));
+    animator->AddState(State("Idle_c", 0.7f, false, [=](float t) {  // a hop: crouch, jump, land
+        const float k = t / 0.7f;
+        if (k < 0.2f) return Motion{.scale = Stretch(1.0f - 0.2f * std::sin(pi * k / 0.2f))};
+        const float air = (k - 0.2f) / 0.8f;
+        return Motion{.lift = {0.0f, 0.35f * std::sin(pi * air), 0.0f},
+                      .scale = Stretch(1.0f + 0.12f * std::sin(pi * air))};
+    }));
+    animator->AddState(State("Idle_d", 0.8f, false, [=](float t) {  // squash and stretch
+        return Motion{.scale = Stretch(1.0f + 0.16f * std::sin(pi2 * t / 0.8f))};
+    }));
+    animator->AddState(State("Idle_e", 0.9f, false, [=](float t) {  // a full turn on the spot
+        const float k = t / 0.9f;
+        return Motion{.lift = {0.0f, 0.12f * std::sin(pi * k), 0.0f}, .eulerDegrees = {0.0f, 360.0f * k, 0.0f}};
+    }));
+    animator->AddState(State("Idle_f", 1.0f, false, [=](float t) {  // a wave: rocks side to side
+        const float fade = std::sin(pi * t);
+        return Motion{.eulerDegrees = {0.0f, 0.0f, 16.0f * fade * std::sin(2.0f * pi2 * t)}};
+    }));
+    // Victory: three happy hops, squashed on each landing and stretched in the air, with
+    // one full spin over the three.
+    animator->AddState(State("Victory", 1.5f, false, [=](float t) {
+        const float p = std::fmod(t, 0.5f) / 0.5f;
+        return Motion{.lift = {0.0f, 0.5f * 4.0f * p * (1.0f - p), 0.0f},
+                      .eulerDegrees = {0.0f, 360.0f * t / 1.5f, 0.0f},
+                      .scale = Stretch(1.0f - 0.18f * std::cos(pi2 * p))};
+    }));
     for (int i = 0; i <= static_cast<int>(EnAnimationType::Victory); ++i) {
         const std::string name(EnumName(static_cast<EnAnimationType>(i)));
         animator->AddTrigger(name);

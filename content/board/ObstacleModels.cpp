@@ -26,6 +26,10 @@ void Attach(engine::Transform& parent, std::shared_ptr<engine::Mesh> mesh) {
     model->AddComponent<engine::MeshRenderer>(std::move(mesh), std::make_shared<engine::Material>());
 }
 
+glm::mat4 Tilted(glm::vec3 p, float degreesAboutZ, glm::vec3 size) {
+    return glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), p), glm::radians(degreesAboutZ), {0, 0, 1}), size);
+}
+
 // A crate with `bands` iron bands across its front and top.
 std::shared_ptr<engine::Mesh> Crate(glm::vec4 wood, glm::vec4 band, int bands) {
     MeshBuilder b;
@@ -38,13 +42,39 @@ std::shared_ptr<engine::Mesh> Crate(glm::vec4 wood, glm::vec4 band, int bands) {
     return b.Build();
 }
 
+// A crate that has taken blows: lighter, splintered wood with cracks across its front and
+// top, the more the fewer hits it has left; its last stage is a loose, taped carton.
+std::shared_ptr<engine::Mesh> WornCrate(int hitsLeft) {
+    const float wear = static_cast<float>(5 - hitsLeft) / 4.0f;  // 0 fresh .. 1 about to break
+    const glm::vec4 wood = glm::mix(Rgb(150, 96, 58), Rgb(236, 196, 132), wear);
+    const glm::vec4 band = glm::mix(Rgb(92, 70, 60), Rgb(170, 130, 92), wear);
+    MeshBuilder b;
+    b.AddMesh(*Crate(wood, band, hitsLeft));
+    const glm::vec4 crack = Rgb(70, 44, 30);
+    // Zig-zag cracks: one more for every hit taken, on the front face and the lid.
+    const glm::vec3 starts[] = {{-0.45f, 0.75f, 0}, {0.35f, 0.3f, 0}, {-0.1f, 0.55f, 0}, {0.6f, 0.7f, 0}};
+    for (int i = 0; i < 5 - hitsLeft; ++i) {
+        const glm::vec3 s = starts[i];
+        for (int k = 0; k < 3; ++k) {
+            const float dir = (k % 2 == 0) ? 35.0f : -35.0f;
+            const glm::vec3 at{s.x + 0.09f * static_cast<float>(k), s.y - 0.12f * static_cast<float>(k), -0.59f};
+            b.AddBox({0.05f, 0.17f, 0.03f}, {Tilted(at, dir, glm::vec3(1.0f)), crack});
+            b.AddBox({0.05f, 0.03f, 0.2f}, {Tilted({s.x + 0.1f * static_cast<float>(k), 1.01f, -0.2f + 0.15f * static_cast<float>(k)}, 0.0f,
+                                                   glm::vec3(1.0f)), crack});
+        }
+    }
+    if (hitsLeft == 1)  // tape over the worst of it
+        b.AddBox({1.0f, 0.14f, 0.03f}, {Tilted({0.15f, 0.45f, -0.6f}, -12.0f, glm::vec3(1.0f)), Rgb(250, 236, 190)});
+    return b.Build();
+}
+
 }  // namespace
 
 void AddBoxModel(engine::Transform& parent, int hitsLeft) {
     static std::map<int, std::shared_ptr<engine::Mesh>> looks;
-    const int bands = std::clamp(hitsLeft, 1, 5);
-    auto& mesh = looks[bands];
-    if (!mesh) mesh = Crate(Rgb(200, 140, 80), Rgb(120, 84, 56), bands);
+    const int stage = std::clamp(hitsLeft, 1, 5);
+    auto& mesh = looks[stage];
+    if (!mesh) mesh = WornCrate(stage);
     Attach(parent, mesh);
 }
 

@@ -3,12 +3,14 @@
 #include "content/battle_screens/WinTipTemplates.h"
 #include "content/board/BoardTemplates.h"
 #include "content/level/BattleObjects.h"
+#include "content/level/LevelTemplates.h"
 #include "content/screens/BattleTemplates.h"
 #include "content/screens/GuideTemplates.h"
 #include "content/screens/HallTemplates.h"
 #include "content/screens/LevelEndTemplates.h"
 #include "content/flow/UiKit.h"
 #include "content/sound/AudioManagerObject.h"
+#include "content/sound/SoundBank.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameLauncher.h"
 #include "game/flow/HallScene.h"
+#include "game/flow/SceneDefines.h"
 #include "game/level/PhysicalPowerController.h"
 
 namespace game::content {
@@ -50,6 +53,10 @@ void BuildLaunch(engine::Scene& scene) {
     auto* loader = keep->AddComponent<DontDestroyLoader>();
     if (auto audio = assets.Load<engine::ObjectTemplate>(kAudioManagerTemplate))
         loader->dontDestroyTemplates.push_back(audio);
+    // One tip banner for the whole game: the hall's refusals ("Insufficient Stamina!")
+    // need it as much as the battle's, and a banner of a scene left behind would stay
+    // the one tips go to while it is hidden.
+    if (auto tips = assets.Load<engine::ObjectTemplate>("TipManager")) loader->dontDestroyTemplates.push_back(tips);
 
     GameObject* launcherObject = GameObject::CreateIn(scene, "GameLauncher");
     auto* launcher = launcherObject->AddComponent<GameLauncher>();
@@ -80,10 +87,18 @@ void RegisterGameScenes(engine::AssetRegistry& assets) {
     RegisterGuideTemplates(assets);
     RegisterBattleTemplates(assets);
     RegisterBoardTemplates(assets);
+    LevelTemplates::RegisterAll(assets);  // obstacles and the props' objects
     RegisterWinTipTemplates(assets);
+    LevelTemplates::RegisterAll(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
     assets.RegisterScene("Hall", "Assets/Scenes/Hall.unity", BuildHall);
     assets.RegisterScene("Battle", "Assets/Scenes/Battle.unity", BuildBattle);
+}
+
+void StartGame(engine::Engine& engine) {
+    SoundBank::RegisterAll(engine.assets());
+    RegisterGameScenes(engine.assets());
+    engine.assets().LoadScene(SceneDefines::Launch, engine::LoadSceneMode::Single);
 }
 
 }  // namespace game::content

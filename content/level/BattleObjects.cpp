@@ -20,7 +20,6 @@ BattleController* BattleObjects::Build(engine::Scene* scene) {
     auto* ctrl = root->AddComponent<BattleController>();
     if (scene) {
         BuildBoardStage(*scene);
-        engine::Engine::Get().assets().Load<engine::ObjectTemplate>("TipManager")->Instantiate();
         ctrl->boardFactory = std::make_shared<TemplateBoardFactory>();
     }
     ctrl->desk = engine::GameObject::Create("Desk", &root->transform())->AddComponent<Desk>();

@@ -1,7 +1,7 @@
 #pragma once
 // The battle scene's level objects: the scene component, the battle controller and the
 // desk with its three slots, wired to one another. Built into a scene, the battle also
-// gets its board stage (camera, light, drag surface), the "TipManager" and a bench whose
+// gets its board stage (camera, light, drag surface) and a bench whose
 // cells and figures come from their templates; built into the active scene (tools that
 // bring their own board) it gets only the level objects.
 namespace engine {

@@ -1,6 +1,7 @@
 #include "content/level/LevelTemplates.h"
 
 #include "content/board/ObstacleModels.h"
+#include "content/board/PropModels.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +39,7 @@ engine::GameObject* Box(engine::Transform* parent) {
 engine::GameObject* Rocket(engine::Transform* parent) {
     engine::GameObject* object = engine::GameObject::Create("RocketAnimObject", parent);
     object->AddComponent<RocketProps>();
+    AddRocketModel(object->transform());
     auto* trigger = object->AddComponent<engine::BoxCollider>();
     trigger->SetTrigger(true);
     trigger->SetSize({0.6f, 2.0f, 0.6f});
@@ -61,6 +63,7 @@ void LevelTemplates::RegisterAll(engine::AssetRegistry& assets) {
     assets.RegisterTemplate("HammerAnimObject", [](engine::Transform* p) {
         engine::GameObject* object = engine::GameObject::Create("HammerAnimObject", p);
         object->AddComponent<HammerProps>();
+        AddHammerModel(object->transform());
         return object;
     });
     assets.RegisterTemplate("RocketAnimObject", Rocket);

@@ -1,25 +1,27 @@
 #include "content/scenario/ScenarioRunner.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 
-#include "content/level/BattleObjects.h"
-#include "content/board/BoardTemplates.h"
-#include "content/level/LevelTemplates.h"
-#include "content/screens/LevelEndTemplates.h"
+#include "content/flow/GameScenes.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/async/Timers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/localization/Localization.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
+#include "game/battle_screens/ReviveDialog.h"
 #include "game/board/Grid.h"
 #include "game/board/StuffBase.h"
 #include "game/board/Tray.h"
@@ -29,78 +31,110 @@
 #include "game/data/GameDefine.h"
 #include "game/data/GameOptions.h"
 #include "game/data/UserDataManager.h"
-#include "game/flow/AssetLoadPipeline.h"
 #include "game/flow/AssetLoader.h"
-#include "game/flow/InstInstance.h"
+#include "game/flow/GameLauncher.h"
+#include "game/flow/GameplayFlowHandler.h"
+#include "game/flow/SceneDefines.h"
+#include "game/flow/SceneLoader.h"
 #include "game/level/BattleController.h"
 #include "game/level/BattleDialogs.h"
+#include "game/level/BoxObs.h"
 #include "game/level/Desk.h"
 #include "game/level/PropManager.h"
 #include "game/level/RocketColView.h"
-#include "game/battle_screens/BattleScreens.h"
-#include "game/battle_screens/ReviveDialog.h"
-#include "game/ui/DialogUtil.h"
 #include "game/platform/AnalyticsUtil.h"
+#include "game/ui/DialogUtil.h"
 
 namespace game::content {
 namespace {
 
 using nlohmann::json;
+// A player's frame: the finger's moves and the rocket's flight through the cells are
+// played at it.
 constexpr float kFrame = 1.0f / 30.0f;
+// Waiting for the level to come to rest needs no finer frame than this: every rule of a
+// level runs on delays and timers, which any frame meets, while tweens only draw. Five
+// frames a second keep headless play (the bot, balancing) fast.
+constexpr float kSettleFrame = 0.2f;
 constexpr double kSettleLimitSeconds = 120.0;
+constexpr double kStartLimitSeconds = 30.0;
 
-// Cells that the rocket's trigger meets: tagged "GridItem", with a collider. Used until
-// the scene's cell template carries them.
-class CollidingCells : public BoardFactory {
-public:
-    engine::Task<Grid*> CreateGrid() override {
-        engine::GameObject* object = engine::GameObject::Create("Grid");
-        object->SetTag("GridItem");
-        object->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 0.2f, 1.4f});
-        co_return object->AddComponent<Grid>();
-    }
-};
+std::filesystem::path UniqueName(const std::filesystem::path& parent) {
+    std::random_device rd;
+    return parent / ("critter-bench-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+}
 
-// A private folder for the run's save and preferences, removed afterwards.
+// A private folder for the run's save, preferences and tables, removed afterwards. It
+// lies in memory when the machine offers a memory file system: the saves a level makes
+// are then no disk writes.
 class RunFolder {
 public:
     RunFolder() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("critter-bench-scenario-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
+        std::error_code ec;
+        const std::filesystem::path memory = "/dev/shm";
+        const bool inMemory = std::filesystem::is_directory(memory, ec) && ::access(memory.c_str(), W_OK) == 0;
+        path_ = UniqueName(inMemory ? memory : std::filesystem::temp_directory_path());
+        std::filesystem::create_directories(path_, ec);
+        if (ec) throw ScenarioError("cannot make a folder for the run: " + ec.message());
     }
     ~RunFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
 private:
     std::filesystem::path path_;
 };
 
+// The tables a run reads: the shipped assets folder itself, read only; with a scenario's
+// own level or layout table, a folder of the run linking every other shipped file and
+// holding those tables, so the shipped files are never written.
+std::filesystem::path PrepareAssets(const Scenario& s, const std::filesystem::path& runFolder) {
+    const std::filesystem::path shipped = engine::AssetRegistry::DefaultAssetsDir();
+    if (!s.levelTable && !s.stuffTable) return shipped;
+    const std::string n = std::to_string(s.level);
+    std::map<std::string, const std::string*> own;
+    if (s.levelTable) own[GameDefine::LevelConfigDataFileNameBase + n] = &*s.levelTable;
+    if (s.stuffTable) own[GameDefine::StuffNameBase + n] = &*s.stuffTable;
+
+    const std::filesystem::path assets = runFolder / "assets";
+    std::error_code ec;
+    std::filesystem::create_directories(assets / "config", ec);
+    for (std::filesystem::recursive_directory_iterator it(shipped, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || own.contains(it->path().stem().string())) continue;
+        const std::filesystem::path link = assets / std::filesystem::relative(it->path(), shipped, ec);
+        std::filesystem::create_directories(link.parent_path(), ec);
+        if (!ec) std::filesystem::create_symlink(std::filesystem::absolute(it->path()), link, ec);
+        if (ec) break;
+    }
+    if (ec) throw ScenarioError("the game's assets cannot be read from " + shipped.string() + ": " + ec.message());
+    for (const auto& [address, text] : own) {
+        std::ofstream out(assets / "config" / (address + ".csv"), std::ios::binary | std::ios::trunc);
+        out << *text;
+        if (!out) throw ScenarioError("cannot write the scenario's table " + address);
+    }
+    return assets;
+}
+
 // The process-wide services a run uses, fresh for it and dropped after it.
 struct FreshServices {
     FreshServices() { Reset(); }
-    ~FreshServices() {
-        if (InstInstance::IsReady()) InstInstance::Shutdown();
-        Reset();
-        AnalyticsUtil::EventSender = nullptr;
-    }
+    ~FreshServices() { Reset(); }
     static void Reset() {
-        // A scenario reports no analytics.
-        AnalyticsUtil::EventSender = [](const std::string&, const std::string&) {};
+        GameLauncher::ReleaseProcessServices();
         BattleDialogs::Get() = {};
-        DialogUtil::Destroy();
-        ConfigManager::ResetInstance();
         EventManager::ResetInstance();
         PropManager::ResetInstance();
-        UserDataManager::Reset();
         GameOptions::ResetInstance();
+        GameplayFlowHandler::ResetInstance();
     }
 };
 
 std::string Name(DrinkType kind) { return std::string(EnumName(kind)); }
+std::string CellText(GridIndex i) { return std::to_string(i.row) + "," + std::to_string(i.column); }
 
 json Kinds(const Tray& tray) {
     json out = json::array();
@@ -109,7 +143,7 @@ json Kinds(const Tray& tray) {
     return out;
 }
 
-// What the level reports, as the output's event strings.
+// What the level reports, as the output's event strings, in the order it happens.
 class EventLog : public BattleController::Observer {
 public:
     EventLog() {
@@ -119,23 +153,31 @@ public:
         if (EventManager::HasInstance())
             EventManager::Instance().OnRemoveListener(EventEnum::OnRefreshTarget, this, &EventLog::OnRemoved);
     }
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
     void OnGroupCleared(DrinkType kind) override { Add("cleared " + Name(kind)); }
     void OnRoundStarted(int round) override { Add("round " + std::to_string(round)); }
     void OnLevelEnded(LevelResult result) override {
         Add(result == LevelResult::Won ? "won" : result == LevelResult::Lost ? "lost" : "revive offered");
     }
-    void OnLockBoxOpened(GridIndex i) override {
-        Add("lockbox opened " + std::to_string(i.row) + "," + std::to_string(i.column));
-    }
+    void OnLockBoxOpened(GridIndex i) override { Add("lockbox opened " + CellText(i)); }
     void OnRemoved(DrinkType kind) { Add("removed " + Name(kind)); }
-    void Add(std::string event) { events_.push_back(std::move(event)); }
+    // Hears the hits of every box standing on `bench` now (boxes are only made with it).
+    void WatchBoxes(const WorkBench& bench) {
+        for (const auto& row : bench.Grids())
+            for (const auto& cell : row)
+                if (auto* box = cell ? dynamic_cast<BoxObs*>(cell->GetStuff()) : nullptr)
+                    box->onHit.Add(CallBack<GridIndex>([this](const GridIndex& i) { Add("box hit " + CellText(i)); }));
+    }
     json Take() {
-        json out = events_;
+        json out = std::move(events_);
         events_ = json::array();
         return out;
     }
 
 private:
+    void Add(std::string event) { events_.push_back(std::move(event)); }
     json events_ = json::array();
 };
 
@@ -169,34 +211,20 @@ public:
           engine_(engine::EngineClocks{clock_, wall_}),
           watch_(watcher, engine_) {
         engine_.platform().SetPaths(engine::Paths(folder_.path() / "data", folder_.path() / "config"));
+        engine_.assets().SetAssetsDir(PrepareAssets(s, folder_.path()));
         engine::Random::Seed(static_cast<uint64_t>(static_cast<uint32_t>(s.seed)));
-        RegisterTables();
-        LevelTemplates::RegisterAll(engine_.assets());
-        RegisterBoardTemplates(engine_.assets());  // the pair's carrier among them
-        RegisterLevelEndTemplates(engine_.assets());
-        BattleScreens::Install();
-        engine_.localization().LoadShipped();
-        InstInstance::Init(-1, std::make_shared<AssetLoadPipeline>());
-        SetUpPlayer();
-        try {
-            ConfigManager::Instance().Init();
-        } catch (const ConfigError& e) {
-            throw ScenarioError(std::string("level tables: ") + e.what());
-        }
-        if (!s.layout) ConfigManager::Instance().StuffConfigData.clear();
-        ctrl_ = BattleObjects::Build();
-        if (!ctrl_->boardFactory) ctrl_->boardFactory = std::make_shared<CollidingCells>();
-        ctrl_->SetObserver(&log_);
-        ctrl_->Init().Forget(*ctrl_);
+        SavePlayer();
+        StartGame(engine_);
+        ReachHall();
+        EnterBattle();
         DealBoard();
         Settle();
-        BoxHits();
         log_.Take();
     }
 
     void PlayStep(const ScenarioStep& step) {
         DoStep(step, "step");
-        Settle();
+        Settle(FrameAfter(step));
     }
     BattleController& controller() const { return *ctrl_; }
     double gameTime() const { return engine_.time(); }
@@ -205,7 +233,7 @@ public:
         json steps = json::array();
         for (size_t i = 0; i < scenario_.steps.size(); ++i) {
             DoStep(scenario_.steps[i], "step " + std::to_string(i + 1));
-            Settle();
+            Settle(FrameAfter(scenario_.steps[i]));
             steps.push_back(Snapshot());
         }
         watch_.Finished();
@@ -213,37 +241,64 @@ public:
     }
 
 private:
-    // The shipped tables, with the scenario's own level and layout tables in place of the
-    // level's, in the run's folder.
-    void RegisterTables() {
-        const std::filesystem::path shipped = engine::AssetRegistry::DefaultAssetsDir();
-        const std::filesystem::path assets = folder_.path() / "assets";
-        std::error_code ec;
-        std::filesystem::create_directories(assets, ec);
-        std::filesystem::copy(shipped, assets, std::filesystem::copy_options::recursive, ec);
-        if (ec) throw ScenarioError("the game's assets cannot be read from " + shipped.string());
-        const std::string n = std::to_string(scenario_.level);
-        auto write = [&](const std::string& address, const std::optional<std::string>& text) {
-            if (!text) return;
-            std::ofstream out(assets / "config" / (address + ".csv"), std::ios::binary | std::ios::trunc);
-            out << *text;
-            if (!out) throw ScenarioError("cannot write the scenario's table " + address);
-        };
-        write(GameDefine::LevelConfigDataFileNameBase + n, scenario_.levelTable);
-        write(GameDefine::StuffNameBase + n, scenario_.stuffTable);
-        engine_.assets().SetAssetsDir(assets);
-    }
-
-    void SetUpPlayer() {
-        UserDataManager::LoadUserData();
+    // The save the game starts from: a first start's record with the scenario's level,
+    // coins, props and guide.
+    void SavePlayer() {
+        UserDataManager::FirstInitData();
         UserData& data = UserDataManager::UserData();
         data.CurLevel = scenario_.level;
         if (scenario_.coins) data.CoinNum = *scenario_.coins;
         for (const auto& [type, count] : scenario_.props) {
             const int now = UserDataManager::GetPropNum(static_cast<int>(type));
-            UserDataManager::OnPropNumChange(static_cast<int>(type), count - now);
+            data.ResetProp += type == PropType::Refresh ? count - now : 0;
+            data.HammerProp += type == PropType::OneRemove ? count - now : 0;
+            data.RocketProp += type == PropType::ColumnRemove ? count - now : 0;
         }
         data.IsGuideFinish = !scenario_.guide;
+        if (const engine::WriteResult saved = UserDataManager::SaveUserData(); !saved)
+            throw ScenarioError("cannot save the scenario's player: " + saved.error);
+    }
+
+    // The game's own start-up, from the launch scene to the hall.
+    void ReachHall() {
+        for (double t = 0.0; !InHall(); t += kSettleFrame) {
+            if (const auto& error = GameLauncher::StartupError()) throw ScenarioError("cannot start: " + *error);
+            if (t > kStartLimitSeconds) throw ScenarioError("the game's start-up did not reach the hall");
+            engine_.Tick(kSettleFrame);
+        }
+        // A scenario reports no analytics.
+        AnalyticsUtil::EventSender = [](const std::string&, const std::string&) {};
+        if (!scenario_.layout) ConfigManager::Instance().StuffConfigData.clear();
+    }
+
+    static bool InHall() {
+        const auto& entered = SceneLoader::previousScenes();
+        return entered && !entered->empty() && entered->front().sceneName == SceneDefines::Hall;
+    }
+
+    // From the hall into the battle the way its start button goes, until the level stands.
+    void EnterBattle() {
+        GameplayFlowHandler::Instance().EnterBattleScene();
+        for (double t = 0.0; !(ctrl_ = Battle()) || !BenchBuilt(); t += kSettleFrame) {
+            if (t > kStartLimitSeconds) throw ScenarioError("the battle did not start");
+            engine_.Tick(kSettleFrame);
+        }
+        ctrl_->SetObserver(&log_);
+        Settle();
+    }
+
+    bool BenchBuilt() const {
+        const WorkBench* bench = ctrl_->GetWorkBench();
+        return bench && bench->GridAt({WorkBench::_row - 1, WorkBench::_column - 1});  // cells come in row order
+    }
+
+    static BattleController* Battle() {
+        const auto& scenes = SceneLoader::scenes();
+        const auto battle = scenes.find(SceneDefines::Battle);
+        if (battle == scenes.end() || SceneLoader::CurrentScene() != SceneDefines::Battle) return nullptr;
+        for (const auto& root : battle->second.rootObjects)
+            if (auto* c = root ? root->GetComponent<BattleController>() : nullptr) return c;
+        return nullptr;
     }
 
     Grid& Cell(GridIndex i) const { return *ctrl_->GetWorkBench()->GridAt(i); }
@@ -265,7 +320,8 @@ private:
         for (const ScenarioBoardEntry& e : scenario_.board) {
             if (e.tray.empty()) continue;
             if (!Cell(e.cell).CanTakeTray()) throw ScenarioError("board: cell " + CellText(e.cell) + " takes no tray");
-            auto* tray = engine::GameObject::Create("Tray")->AddComponent<Tray>();
+            engine::GameObject* object = AssetLoader::Instance().GetObjectTemplate("Tray")->Instantiate();
+            auto* tray = object->GetComponent<Tray>();
             tray->Init(ctrl_, Cell(e.cell).GridPos(), Values(e.tray), BattleController::kDealtTray, TrayType::One);
             tray->PlaceOn(Cell(e.cell));
         }
@@ -274,6 +330,7 @@ private:
             ctrl_->TotalLockBoxCount += lockBoxes;
             ctrl_->RefreshDrinkDataBase();
         }
+        log_.WatchBoxes(*ctrl_->GetWorkBench());
     }
 
     static std::vector<int> Values(const std::vector<DrinkType>& kinds) {
@@ -281,39 +338,57 @@ private:
         for (DrinkType k : kinds) out.push_back(static_cast<int>(k));
         return out;
     }
-    static std::string CellText(GridIndex i) { return std::to_string(i.row) + "," + std::to_string(i.column); }
 
+    // The tray waiting in a desk slot (for a pair, its upper half); trays put over a slot
+    // by a place step are not the slot's.
     Tray* DeskTrayAt(int slot) const {
         Desk* desk = ctrl_->GetDesk();
-        Tray* best = nullptr;
         for (const auto& t : desk->trays()) {
             if (!t || t->IsBePlaced() || t->GetTrayType() == TrayType::TwoOne) continue;
-            if (std::abs(t->OriPos().x - desk->traysPos[static_cast<size_t>(slot)].x) < 0.01f) best = t.Get();
+            const glm::vec3 place = desk->traysPos[static_cast<size_t>(slot)];
+            const bool put = t->OriPos().y > place.y + Desk::kPutLift.y * 0.5f;  // a pair's halves differ in z
+            if (!put && std::abs(t->OriPos().x - place.x) < 0.01f) return t.Get();
         }
-        return best;
+        return nullptr;
     }
 
-    // The drop of a player's release over `cell`: a cell that takes no tray sends it home.
-    void Drop(Tray& tray, GridIndex cell) {
-        if (!Cell(cell).CanTakeTray()) return;
-        tray.PlaceOn(Cell(cell));
+    glm::vec2 ScreenOf(const glm::vec3& world) const {
+        return glm::vec2(engine::Camera::main()->WorldToScreenPoint(world));
     }
 
-    // A pair's release with its upper half over `cell`: both halves land when both cells
-    // take a tray (the lower half one row below), and the carrier goes; otherwise the pair
-    // stays on the desk.
-    void DropPair(Tray& upper, GridIndex cell) {
-        Desk* desk = ctrl_->GetDesk();
-        Tray* lower = nullptr;
-        for (const auto& t : desk->trays())
-            if (t && !t->IsBePlaced() && t->GetTrayType() == TrayType::TwoOne) lower = t.Get();
-        const GridIndex below{cell.row + 1, cell.column};
-        if (!lower || !below.IsOnBoard() || !Cell(cell).CanTakeTray() || !Cell(below).CanTakeTray()) return;
-        upper.SetParent(nullptr);
-        lower->SetParent(nullptr);
-        if (engine::GameObject* carrier = desk->doubleTrayBottom()) engine::Destroy(carrier);
-        upper.PlaceOn(Cell(cell));
-        lower->PlaceOn(Cell(below));
+    // A finger drags the desk tray `tray` (a pair by its carrier) over `cell` and lets go:
+    // pressed where the tray is seen, carried there in a few moves (the carried tray
+    // finds the cell under it on every frame it is held) and released. Whatever the game
+    // makes of the release (a landing, or the tray flying home) is the result.
+    void DragOnto(Tray& tray, GridIndex cell) {
+        engine::GameObject* carrier = tray.GetTrayType() == TrayType::TwoTwo ? ctrl_->GetDesk()->doubleTrayBottom()
+                                                                             : &tray.gameObject();
+        if (!carrier || !engine::Camera::main()) return;
+        const glm::vec3 grabbed = carrier->transform().position();
+        // The carried object stands kSelectOffset beyond the pointer's point on the drag
+        // surface, and the tray looks straight down from its ray point for its cell: the
+        // finger aims that far short of the cell.
+        const glm::vec3 target = Cell(cell).GridPos();
+        glm::vec3 aim = target - (tray.RayPoint() - grabbed) - Tray::kSelectOffset;
+        aim.y = target.y;
+        const glm::vec2 from = ScreenOf(grabbed);
+        const glm::vec2 to = ScreenOf(aim);
+        engine::InputSystem& input = engine_.input();
+        input.PushPointerDown(from);
+        engine_.Tick(kFrame);
+        for (int i = 1; i <= kDragMoves; ++i) {
+            input.PushPointerMove(from + (to - from) * (static_cast<float>(i) / kDragMoves));
+            engine_.Tick(kFrame);
+        }
+        input.PushPointerUp(to);
+        engine_.Tick(kFrame);
+    }
+    static constexpr int kDragMoves = 2;
+
+    // The flying rocket meets the cells by its trigger, frame by frame: at a coarse
+    // frame it would jump over them.
+    static float FrameAfter(const ScenarioStep& step) {
+        return step.kind == ScenarioStep::Kind::Rocket ? kFrame : kSettleFrame;
     }
 
     void UseProp(PropType type, glm::vec3 pos, GridIndex index) {
@@ -329,17 +404,19 @@ private:
         using K = ScenarioStep::Kind;
         switch (step.kind) {
             case K::Place: {
+                // While the level is paused (ended, or a revive on offer) no tray can be
+                // dragged: the step's tray would only crowd the desk.
+                if (ctrl_->IsPause()) break;
                 Tray* tray = ctrl_->GetDesk()->PutTray(Values(step.kinds), 0);
                 if (!tray) throw ScenarioError(where + ": no room on the desk for another tray");
                 Settle();
-                Drop(*tray, step.cell);
+                DragOnto(*tray, step.cell);
                 break;
             }
             case K::Desk: {
                 Tray* tray = DeskTrayAt(step.slot);
                 if (!tray) throw ScenarioError(where + ": no tray in desk slot " + std::to_string(step.slot));
-                if (tray->GetTrayType() == TrayType::TwoTwo) DropPair(*tray, step.cell);
-                else Drop(*tray, step.cell);
+                DragOnto(*tray, step.cell);
                 break;
             }
             case K::Hammer: {
@@ -378,13 +455,13 @@ private:
     }
 
     void Advance(double seconds) {
-        for (long n = std::lround(seconds / kFrame); n > 0; --n) engine_.Tick(kFrame);
+        for (long n = std::lround(seconds / kSettleFrame); n > 0; --n) engine_.Tick(kSettleFrame);
     }
 
     // Runs frames until no wait, one-shot timer or tween is left (or a long limit is reached).
-    void Settle() {
-        for (double t = 0.0; t < kSettleLimitSeconds; t += kFrame) {
-            engine_.Tick(kFrame);
+    void Settle(float frame = kSettleFrame) {
+        for (double t = 0.0; t < kSettleLimitSeconds; t += frame) {
+            engine_.Tick(frame);
             // The idle animations' timer repeats for as long as the level plays.
             const size_t repeating = ctrl_ && ctrl_->IdleTimerActive() ? 1 : 0;
             if (engine_.tasks().pendingWaitCount() == 0 && engine_.timers().activeCount() <= repeating &&
@@ -420,20 +497,7 @@ private:
                    {"coins", data.CoinNum},
                    {"stamina", data.PhysicalPower},
                    {"level", data.CurLevel}};
-        BoxHits();
         return json{{"board", board}, {"desk", desk}, {"state", state}, {"events", log_.Take()}};
-    }
-
-    // Boxes that lost a hit since the last snapshot.
-    void BoxHits() {
-        for (int r = 0; r < WorkBench::_row; ++r)
-            for (int c = 0; c < WorkBench::_column; ++c) {
-                const StuffBase* stuff = Cell({r, c}).GetStuff();
-                const int hits = stuff && stuff->Type() == StuffType::Box ? stuff->ObsDestroyNum() : 0;
-                int& before = boxHits_[r][c];
-                for (int k = hits; k < before && hits > 0; ++k) log_.Add("box hit " + CellText({r, c}));
-                before = hits;
-            }
     }
 
     static json CellJson(const Grid& cell) {
@@ -462,7 +526,6 @@ private:
     Watch watch_;  // after the engine: told of its end before it goes, even from a throwing constructor
     EventLog log_;
     BattleController* ctrl_ = nullptr;
-    int boxHits_[WorkBench::_row][WorkBench::_column] = {};
 };
 
 }  // namespace

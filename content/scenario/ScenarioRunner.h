@@ -1,9 +1,14 @@
 #pragma once
-// Plays a scenario headless: its own engine on a stepped clock, a fresh player record in
-// a temporary folder (the player's own save is never touched), the level's tables (or
-// the scenario's), the battle's desk, controller, bench and props, and the steps one by
-// one. After each step game time runs until nothing is pending, then a snapshot of the
-// board, the desk, the level's state and what happened is taken.
+// Plays a scenario headless, as the game itself: its own engine on a stepped clock, the
+// game's start-up from the launch scene through the hall into the battle scene (camera,
+// drag surface, cells and trays from their templates, the battle screen), a save of its
+// own in a private folder (the player's own save is never touched) and the level's
+// tables (or the scenario's). Desk trays are dragged onto their cells with pointer
+// events, the way a finger does; props are used through the prop service, and a revive
+// offer is answered with the revive dialog's buttons. After each step game time runs
+// until nothing is pending, then a snapshot of the board, the desk, the level's state
+// and what happened, in order, is taken. A place step while the level is paused (ended,
+// or a revive on offer) does nothing, as no tray can be dragged then.
 #include <functional>
 #include <memory>
 

@@ -60,8 +60,10 @@ GameObject* BuildBattle(engine::Transform* parent) {
     d->coinText = R(Label(coins->transform(), "0", 54, kInk, {190, 100}, {50, 0}));
 
     // Round progress: a track whose width the screen sets, its fill growing from the left,
-    // and the nodes spaced 330 apart from the track's left end.
-    engine::Image* track = Panel(t, "Progress", {0.5f, 1.0f}, {990, 26}, {0, -290}, kTrack, 13);
+    // and the nodes spaced 330 apart from the track's left end. The progress and the
+    // targets below it stay above the bench's far edge, which the battle camera puts a
+    // quarter of the way down a portrait screen.
+    engine::Image* track = Panel(t, "Progress", {0.5f, 1.0f}, {990, 26}, {0, -250}, kTrack, 13);
     d->levelProcessImage = R(track);
     engine::Image* fill = Panel(track->transform(), "Fill", {0.0f, 0.5f}, {990, 26}, {0, 0}, kAccent, 13);
     fill->SetRaycastTarget(false);
@@ -74,12 +76,12 @@ GameObject* BuildBattle(engine::Transform* parent) {
         d->smallLevelImages.push_back(R(node));
         d->smallLevelTexts.push_back(R(Label(node->transform(), "", 44, kWhite)));
     }
-    engine::Text* endless = Label(t, "∞", 90, kInk, {300, 120}, {0, -290}, {0.5f, 1.0f});
+    engine::Text* endless = Label(t, "∞", 90, kInk, {300, 120}, {0, -250}, {0.5f, 1.0f});
     d->endLessModeText = R(&endless->gameObject());
 
     GameObject* panel = GameObject::Create("Targets", &t);
     auto* rect = panel->AddComponent<engine::RectTransform>();
-    rect->Place({0.5f, 1.0f}, {900, 180}, {0, -400});
+    rect->Place({0.5f, 1.0f}, {900, 150}, {0, -316});
     auto* layout = panel->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 30;
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
@@ -90,18 +92,18 @@ GameObject* BuildBattle(engine::Transform* parent) {
 }
 
 GameObject* BuildTarget(engine::Transform* parent) {
-    engine::Image* bg = Panel(*parent, "Target", {0.5f, 0.5f}, {160, 160}, {0, 0}, kWhite, 0);
+    engine::Image* bg = Panel(*parent, "Target", {0.5f, 0.5f}, {140, 140}, {0, 0}, kWhite, 0);
     bg->SetSprite(DiscSprite());
     bg->SetRaycastTarget(false);
     auto* target = bg->gameObject().AddComponent<Target>();
     target->bgImg = R(bg);
-    engine::Image* icon = Panel(bg->transform(), "Icon", {0.5f, 0.5f}, {120, 120}, {0, 6}, kWhite, 0);
+    engine::Image* icon = Panel(bg->transform(), "Icon", {0.5f, 0.5f}, {110, 110}, {0, 4}, kWhite, 0);
     icon->SetSprite(DiscSprite());
     icon->SetRaycastTarget(false);
     target->iconImg = R(icon);
-    engine::Image* badge = Panel(bg->transform(), "Count", {1.0f, 0.0f}, {76, 64}, {6, -6}, kAccent, 32);
+    engine::Image* badge = Panel(bg->transform(), "Count", {1.0f, 0.0f}, {70, 58}, {6, -4}, kAccent, 29);
     badge->SetRaycastTarget(false);
-    target->curNumText = R(Label(badge->transform(), "0", 44, kWhite));
+    target->curNumText = R(Label(badge->transform(), "0", 40, kWhite));
     engine::Image* done = IconImage(bg->transform(), Icon::Check, 90, {0, 0}, {0.5f, 0.5f}, kGreen);
     done->gameObject().SetActive(false);
     target->finishImg = R(done);
@@ -113,8 +115,9 @@ GameObject* BuildTarget(engine::Transform* parent) {
 void RegisterBattleTemplates(engine::AssetRegistry& assets) {
     assets.RegisterTemplate("Dialog/BattleDialog", BuildBattle);
     assets.RegisterTemplate("Target", BuildTarget);
-    // The figure kinds' icons the target icons show (the animal table's IconId 0 to 7).
-    for (int id = 0; id < 8; ++id)
+    // The icons the target icons show: the figure kinds' (the animal table's IconId 0 to
+    // 7) and the obstacles' a round can ask for (101 box, 102 grass, 103 lock box).
+    for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 101, 102, 103})
         assets.Register<engine::Sprite>(GameDefine::AnimalIconNameBase + std::to_string(id),
                                         [id] { return KindIconSprite(id); });
 }

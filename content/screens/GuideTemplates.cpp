@@ -8,6 +8,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "game/battle_screens/GuideDialog.h"
 #include "game/board/BlackMask.h"
 #include "game/board/HandleView.h"
 
@@ -54,11 +56,34 @@ GameObject* BuildBlackMask(engine::Transform* parent) {
     return root;
 }
 
+// The guide over the whole screen: nothing on it takes the pointer, so the trays under
+// the hand are pressed as if it were not there. The hand's tip is its pivot.
+GameObject* BuildGuide(engine::Transform* parent) {
+    GameObject* root = GameObject::Create("GuideDialog", parent);
+    root->AddComponent<engine::Canvas>();
+    auto* guide = root->AddComponent<GuideDialog>();
+    GameObject* area = GameObject::Create("Area", &root->transform());
+    area->AddComponent<engine::RectTransform>()->Stretch(0.0f);
+    GameObject* hand = GameObject::Create("Hand", &area->transform());
+    auto* rect = hand->AddComponent<engine::RectTransform>();
+    rect->Place({0.5f, 0.5f}, {150, 150});
+    rect->SetPivot({0.5f, 0.0f});
+    auto* group = hand->AddComponent<engine::CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    engine::Image* arrow = style::IconImage(hand->transform(), style::Icon::Arrow, 150, {0, 0}, {0.5f, 0.0f}, style::kAccent);
+    arrow->SetRaycastTarget(false);
+    hand->SetActive(false);
+    guide->handle = engine::Ref<engine::RectTransform>(rect);
+    guide->handleCanvasGroup = engine::Ref<engine::CanvasGroup>(group);
+    return root;
+}
+
 }  // namespace
 
 void RegisterGuideTemplates(engine::AssetRegistry& assets) {
     assets.RegisterTemplate("Handle", BuildHandle);
     assets.RegisterTemplate("BlackMask", BuildBlackMask);
+    assets.RegisterTemplate("Dialog/GuideDialog", BuildGuide);
 }
 
 }  // namespace game::content

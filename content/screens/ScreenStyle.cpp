@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "content/board/FigureLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/localization/Localize.h"
 #include "engine/render/Texture.h"
@@ -242,24 +243,183 @@ std::shared_ptr<const engine::Sprite> DiscSprite() {
     });
 }
 
+namespace {
+
+glm::vec4 Shaded(glm::vec4 c, float k) { return glm::vec4(glm::vec3(c) * k, c.w); }
+
+// An ellipse's distance, close enough for edges a pixel wide.
+float Ellipse(glm::vec2 p, glm::vec2 c, glm::vec2 r, float angle = 0.0f) {
+    glm::vec2 d = p - c;
+    const float cs = std::cos(-angle), sn = std::sin(-angle);
+    d = {d.x * cs - d.y * sn, d.x * sn + d.y * cs};
+    const float k = glm::length(d / r);
+    return (k - 1.0f) * std::min(r.x, r.y);
+}
+
+// The face of each kind as its model shows it from the front: the same colour and the
+// same telling shape (ears, beak, trunk), so the icon reads without its colour too.
+std::vector<Layer> KindFace(int kind, glm::vec4 fur) {
+    const glm::vec4 ink{0.20f, 0.13f, 0.12f, 1}, white{1.0f, 0.98f, 0.94f, 1}, blush{1.0f, 0.6f, 0.62f, 0.8f};
+    const glm::vec4 orange{0.98f, 0.62f, 0.22f, 1};
+    auto eyes = [&](std::vector<Layer>& l, float y, float apart, float r = 7.0f) {
+        for (float side : {-1.0f, 1.0f}) {
+            const glm::vec2 at{64 + apart * side, y};
+            l.push_back({[at, r](glm::vec2 p) { return Circle(p, at, r); }, ink});
+            l.push_back({[at, r](glm::vec2 p) { return Circle(p, at + glm::vec2(-r * 0.35f, r * 0.35f), r * 0.35f); }, white});
+        }
+    };
+    auto cheeks = [&](std::vector<Layer>& l, float y, float apart) {
+        for (float side : {-1.0f, 1.0f}) {
+            const glm::vec2 at{64 + apart * side, y};
+            l.push_back({[at](glm::vec2 p) { return Ellipse(p, at, {9, 6}); }, blush});
+        }
+    };
+    // The face's outline first, then its fill: every shape gets a darker rim.
+    auto outlined = [&](std::vector<Layer>& l, Field f, glm::vec4 c) {
+        l.push_back({[f](glm::vec2 p) { return f(p) - 4.0f; }, Shaded(c, 0.72f)});
+        l.push_back({f, c});
+    };
+    const Field head = [](glm::vec2 p) { return Circle(p, {64, 58}, 38); };
+    std::vector<Layer> l;
+    switch (kind) {
+        case 0: {  // fox: pointed ears, white muzzle
+            const Field ears = [](glm::vec2 p) {
+                return std::min(Convex(p, {{26, 74}, {50, 88}, {30, 120}}), Convex(p, {{78, 88}, {102, 74}, {98, 120}}));
+            };
+            outlined(l, [ears, head](glm::vec2 p) { return std::min(ears(p), head(p)); }, fur);
+            l.push_back({[](glm::vec2 p) { return std::min(Convex(p, {{34, 106}, {36, 84}, {46, 90}}),
+                                                            Convex(p, {{82, 90}, {92, 84}, {94, 106}})); }, white});
+            l.push_back({[](glm::vec2 p) { return Ellipse(p, {64, 40}, {24, 17}); }, white});
+            eyes(l, 62, 15);
+            l.push_back({[](glm::vec2 p) { return Ellipse(p, {64, 46}, {7, 5}); }, ink});
+            cheeks(l, 48, 27);
+            break;
+        }
+        case 1: {  // bunny: two long ears
+            const Field ears = [](glm::vec2 p) {
+                return std::min(Ellipse(p, {47, 100}, {11, 26}, 0.15f), Ellipse(p, {81, 100}, {11, 26}, -0.15f));
+            };
+            outlined(l, [ears](glm::vec2 p) { return std::min(ears(p), Circle(p, {64, 48}, 34)); }, fur);
+            l.push_back({[](glm::vec2 p) {
+                             return std::min(Ellipse(p, {47, 102}, {5, 18}, 0.15f), Ellipse(p, {81, 102}, {5, 18}, -0.15f));
+                         }, {1.0f, 0.82f, 0.86f, 1}});
+            l.push_back({[](glm::vec2 p) { return Ellipse(p, {64, 32}, {16, 11}); }, white});
+            eyes(l, 52, 14);
+            l.push_back({[](glm::vec2 p) { return Ellipse(p, {64, 38}, {5, 4}); }, ink});
+            cheeks(l, 40, 24);
+            break;
+        }
+        case 2: {  // frog: a wide head with the eyes on top
+            const Field face = [](glm::vec2 p) {
+                return std::min({Ellipse(p, {64, 50}, {46, 30}), Circle(p, {42, 80}, 16), Circle(p, {86, 80}, 16)});
+            };
+            outlined(l, face, fur);
+            for (float x : {42.0f, 86.0f}) {
+                l.push_back({[x](glm::vec2 p) { return Circle(p, {x, 82}, 11); }, white});
+                l.push_back({[x](glm::vec2 p) { return Circle(p, {x, 81}, 6); }, ink});
+            }
+            l.push_back({[](glm::vec2 p) { return std::abs(Ellipse(p, {64, 50}, {22, 12})) - 2.5f + std::max(0.0f, p.y - 46); },
+                         ink});
+            cheeks(l, 46, 32);
+            break;
+        }
+        case 3: {  // penguin: a white face mask and a beak
+            outlined(l, [](glm::vec2 p) { return Ellipse(p, {64, 58}, {38, 42}); }, fur);
+            l.push_back({[](glm::vec2 p) { return std::min(Circle(p, {50, 54}, 18), Circle(p, {78, 54}, 18)); }, white});
+            eyes(l, 58, 13);
+            l.push_back({[](glm::vec2 p) { return Convex(p, {{54, 46}, {74, 46}, {64, 30}}) - 2; }, orange});
+            break;
+        }
+        case 4: {  // bear: round ears and a muzzle
+            const Field ears = [](glm::vec2 p) { return std::min(Circle(p, {32, 90}, 16), Circle(p, {96, 90}, 16)); };
+            outlined(l, [ears, head](glm::vec2 p) { return std::min(ears(p), head(p)); }, fur);
+            l.push_back({[](glm::vec2 p) { return std::min(Circle(p, {32, 90}, 8), Circle(p, {96, 90}, 8)); },
+                         glm::mix(fur, white, 0.55f)});
+            l.push_back({[](glm::vec2 p) { return Ellipse(p, {64, 42}, {18, 14}); }, glm::mix(fur, white, 0.6f)});
+            eyes(l, 62, 16);
+            l.push_back({[](glm::vec2 p) { return Ellipse(p, {64, 47}, {7, 5}); }, ink});
+            cheeks(l, 46, 28);
+            break;
+        }
+        case 5: {  // chick: a round ball with a tuft and a beak
+            const Field tuft = [](glm::vec2 p) {
+                return std::min({Segment(p, {64, 92}, {64, 116}, 7), Segment(p, {64, 92}, {52, 112}, 6),
+                                 Segment(p, {64, 92}, {76, 112}, 6)});
+            };
+            outlined(l, [tuft](glm::vec2 p) { return std::min(tuft(p), Circle(p, {64, 54}, 40)); }, fur);
+            eyes(l, 62, 15);
+            l.push_back({[](glm::vec2 p) { return Convex(p, {{54, 50}, {74, 50}, {64, 36}}) - 2; }, orange});
+            cheeks(l, 46, 27);
+            break;
+        }
+        case 6: {  // elephant: big flat ears and a trunk
+            const Field ears = [](glm::vec2 p) {
+                return std::min(Ellipse(p, {26, 62}, {20, 30}), Ellipse(p, {102, 62}, {20, 30}));
+            };
+            outlined(l, ears, glm::mix(fur, white, 0.15f));
+            const Field face = [](glm::vec2 p) {
+                return std::min(Circle(p, {64, 62}, 32), Segment(p, {64, 50}, {70, 18}, 16));
+            };
+            outlined(l, face, fur);
+            eyes(l, 68, 14);
+            cheeks(l, 52, 24);
+            break;
+        }
+        case 101: {  // box: a banded wooden crate
+            outlined(l, [](glm::vec2 p) { return Box(p, {64, 60}, {46, 40}, 8); }, fur);
+            for (float x : {36.0f, 92.0f})
+                l.push_back({[x](glm::vec2 p) { return Box(p, {x, 60}, {6, 40}, 2); }, Shaded(fur, 0.6f)});
+            l.push_back({[](glm::vec2 p) { return Box(p, {64, 60}, {46, 6}, 2); }, Shaded(fur, 0.6f)});
+            break;
+        }
+        case 102: {  // grass: a tuft of blades
+            const Field tuft = [](glm::vec2 p) {
+                float d = Box(p, {64, 26}, {46, 10}, 8);
+                const float tips[][2] = {{24, 84}, {44, 106}, {64, 116}, {84, 106}, {104, 84}};
+                for (const auto& t : tips)
+                    d = std::min(d, Convex(p, {{t[0] - 11, 24}, {t[0] + 11, 24}, {t[0] * 0.8f + 12.8f, t[1]}}));
+                return d;
+            };
+            outlined(l, tuft, fur);
+            break;
+        }
+        case 103: {  // lock box: a steel crate with a golden padlock
+            outlined(l, [](glm::vec2 p) { return Box(p, {64, 52}, {48, 34}, 8); }, fur);
+            const glm::vec4 gold{1.0f, 0.77f, 0.16f, 1};
+            l.push_back({[](glm::vec2 p) { return std::abs(Box(p, {64, 82}, {14, 18}, 12)) - 5; }, Shaded(gold, 0.8f)});
+            outlined(l, [](glm::vec2 p) { return Box(p, {64, 58}, {22, 18}, 5); }, gold);
+            l.push_back({[](glm::vec2 p) { return std::min(Circle(p, {64, 62}, 5), Box(p, {64, 53}, {2.5f, 7}, 1)); }, ink});
+            break;
+        }
+        default: {  // key: a ring, a shaft and its bit
+            const Field key = [](glm::vec2 p) {
+                const float ring = std::abs(Circle(p, {64, 88}, 20)) - 8;
+                return std::min({ring, Box(p, {64, 46}, {7, 30}, 3), Box(p, {76, 24}, {12, 6}, 2), Box(p, {74, 40}, {9, 5}, 2)});
+            };
+            outlined(l, key, fur);
+            l.push_back({[](glm::vec2 p) { return Circle(p, {64, 88}, 6); }, {0.94f, 0.32f, 0.36f, 1}});
+            break;
+        }
+    }
+    return l;
+}
+
+}  // namespace
+
 std::shared_ptr<const engine::Sprite> KindIconSprite(int iconId) {
     const std::string key = "KindIcon" + std::to_string(iconId);
-    const glm::vec4 fill = KindColor(iconId);
-    return Cached(key, [&] {
-        return Paint(key, 96, 96,
-                     {{[](glm::vec2 p) { return Circle(p, {48, 48}, 44); }, glm::mix(fill, kWhite, 0.45f)},
-                      {[](glm::vec2 p) { return Circle(p, {48, 48}, 36); }, fill},
-                      {[](glm::vec2 p) { return Circle(p, {36, 60}, 9); }, {1, 1, 1, 0.55f}}});
-    });
+    return Cached(key, [&] { return Paint(key, kIconSize, kIconSize, KindFace(iconId, KindColor(iconId))); });
 }
 
 glm::vec4 KindColor(int drinkType) {
-    static const glm::vec4 colors[] = {
-        {0.95f, 0.55f, 0.35f, 1}, {0.45f, 0.72f, 0.92f, 1}, {0.60f, 0.82f, 0.42f, 1}, {0.94f, 0.78f, 0.30f, 1},
-        {0.80f, 0.55f, 0.88f, 1}, {0.95f, 0.50f, 0.62f, 1}, {0.55f, 0.80f, 0.76f, 1}, {0.72f, 0.60f, 0.48f, 1},
-    };
-    const int n = static_cast<int>(std::size(colors));
-    return colors[((drinkType % n) + n) % n];
+    switch (static_cast<DrinkType>(drinkType)) {  // the obstacles' own colours, as their models
+        case DrinkType::Box: return {0.78f, 0.55f, 0.31f, 1};
+        case DrinkType::Grass: return {0.43f, 0.71f, 0.31f, 1};
+        case DrinkType::LockBox: return {0.47f, 0.52f, 0.63f, 1};
+        default: break;
+    }
+    const int n = static_cast<int>(DrinkType::Key) + 1;
+    return FigureColor(static_cast<DrinkType>(((drinkType % n) + n) % n));
 }
 
 engine::Image* Panel(engine::Transform& parent, const char* name, glm::vec2 anchor, glm::vec2 size, glm::vec2 at,

@@ -51,12 +51,13 @@ std::shared_ptr<const engine::Sprite> SwitchTrackSprite(bool on);
 std::shared_ptr<const engine::Sprite> BannerSprite(bool win);
 // The marker of a language row: a ticked disc when selected, an empty ring otherwise.
 std::shared_ptr<const engine::Sprite> MarkerSprite(bool selected);
-// A target icon until the figures have art: a disc of the kind's colour with its initial
-// drawn by the label on top (see KindColor).
+// The round white plate a target icon stands on.
 std::shared_ptr<const engine::Sprite> DiscSprite();
-// A figure kind's icon until the figures have art: a disc of the kind's colour with a
-// lighter rim (KindColor).
+// A target kind's icon (the animal table's IconId, the kind's number): the animal's face
+// drawn in its model's colour with its model's telling shape (ears, beak, trunk, key
+// bit); for 101, 102 and 103 the box, grass and lock box a round can ask for.
 std::shared_ptr<const engine::Sprite> KindIconSprite(int iconId);
+// The kind's colour, the same as its model's (figures and obstacles alike).
 glm::vec4 KindColor(int drinkType);
 
 // A rounded panel of one colour, placed by anchor, size and position.

@@ -242,7 +242,10 @@ std::vector<engine::AudioClipPtr> SoundBank::RenderAll() {
 }
 
 void SoundBank::RegisterAll(engine::AssetRegistry& assets) {
-    for (engine::AudioClipPtr clip : RenderAll()) {
+    // Clips never change once rendered, so every engine of the process (a bot's many
+    // plays) shares the one rendering.
+    static const std::vector<engine::AudioClipPtr> clips = RenderAll();
+    for (const engine::AudioClipPtr& clip : clips) {
         const std::string name = clip->name();
         assets.Register<engine::AudioClip>(name, [clip]() -> engine::AudioClipPtr { return clip; });
     }

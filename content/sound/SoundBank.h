@@ -24,8 +24,8 @@ public:
     // The clip of one name, or null for a name that is not ours.
     static engine::AudioClipPtr Render(std::string_view name);
     static std::vector<engine::AudioClipPtr> RenderAll();
-    // Renders every sound now (at start-up, so no frame later pays for it) and registers
-    // each as an audio clip under its name.
+    // Renders every sound the first time it is called in the process (at start-up, so no
+    // frame later pays for it) and registers each as an audio clip under its name.
     static void RegisterAll(engine::AssetRegistry& assets);
 };
 

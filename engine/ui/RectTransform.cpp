@@ -52,26 +52,40 @@ Canvas* RectTransform::canvas() const {
     return nullptr;
 }
 
+UiRect RectTransform::ParentArea() const {
+    const RectTransform* parent = parentRect();
+    return parent ? parent->rect() : UiRect{glm::vec2(0.0f), ScreenSize()};
+}
+
+glm::vec2 RectTransform::SizeIn(const UiRect& parentArea) const {
+    return parentArea.size * (anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+glm::vec2 RectTransform::PivotIn(const UiRect& p) const {
+    const glm::vec2 lo = p.min + p.size * anchorMin_;
+    const glm::vec2 hi = p.min + p.size * anchorMax_;
+    return lo + (hi - lo) * pivot_ + anchoredPosition_;
+}
+
 glm::vec2 RectTransform::size() const {
     if (IsRootCanvas()) return GetComponent<Canvas>()->size();
-    const RectTransform* parent = parentRect();
-    const glm::vec2 parentSize = parent ? parent->size() : ScreenSize();
-    return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+    return SizeIn(ParentArea());
+}
+
+UiRect RectTransform::RectIn(const UiRect& parentArea) const {
+    if (IsRootCanvas()) return {glm::vec2(0.0f), GetComponent<Canvas>()->size()};
+    const glm::vec2 s = SizeIn(parentArea);
+    return {-pivot_ * s, s};
 }
 
 UiRect RectTransform::rect() const {
     if (IsRootCanvas()) return {glm::vec2(0.0f), size()};
-    const glm::vec2 s = size();
-    return {-pivot_ * s, s};
+    return RectIn(ParentArea());
 }
 
 glm::vec2 RectTransform::localPivotPosition() const {
     if (IsRootCanvas()) return glm::vec2(0.0f);
-    const RectTransform* parent = parentRect();
-    const UiRect p = parent ? parent->rect() : UiRect{glm::vec2(0.0f), ScreenSize()};
-    const glm::vec2 lo = p.min + p.size * anchorMin_;
-    const glm::vec2 hi = p.min + p.size * anchorMax_;
-    return lo + (hi - lo) * pivot_ + anchoredPosition_;
+    return PivotIn(ParentArea());
 }
 
 glm::mat4 RectTransform::LocalToScreen() const {
@@ -106,17 +120,20 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const {
     return rect().Contains(ScreenToLocal(screen));
 }
 
-void RectTransform::SyncTransform() {
+void RectTransform::SyncTransform() { SyncTransformIn(IsRootCanvas() ? UiRect{} : ParentArea()); }
+
+UiRect RectTransform::SyncTransformIn(const UiRect& parentArea) {
     Transform& t = transform();
-    if (IsRootCanvas()) {
+    if (const Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) {
         // A root canvas maps canvas units to pixels; its ancestors (dialog containers)
         // sit at the origin, so its children's world positions come out in pixels.
         t.SetLocalPosition(glm::vec3(0.0f));
-        t.SetLocalScale(glm::vec3(GetComponent<Canvas>()->scaleFactor()));
-        return;
+        t.SetLocalScale(glm::vec3(c->scaleFactor()));
+        return {glm::vec2(0.0f), c->size()};
     }
-    const glm::vec2 p = localPivotPosition();
-    t.SetLocalPosition(glm::vec3(p, t.localPosition().z));
+    t.SetLocalPosition(glm::vec3(PivotIn(parentArea), t.localPosition().z));
+    const glm::vec2 s = SizeIn(parentArea);
+    return {-pivot_ * s, s};
 }
 
 }  // namespace engine

@@ -68,8 +68,19 @@ public:
     // Writes the pivot position into the Transform (the layout pass calls it).
     void SyncTransform();
 
+    // The rectangle this element's parent lays it out in: the parent's rect(), or the
+    // screen's under a parent that is no interface element.
+    UiRect ParentArea() const;
+    // SyncTransform() with that rectangle already worked out, for a pass that walks the
+    // tree from its root and hands each element its parent's answer; it answers the
+    // element's rect(), the area of its children.
+    UiRect SyncTransformIn(const UiRect& parentArea);
+
 private:
     bool IsRootCanvas() const;
+    glm::vec2 SizeIn(const UiRect& parentArea) const;
+    UiRect RectIn(const UiRect& parentArea) const;
+    glm::vec2 PivotIn(const UiRect& parentArea) const;
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -31,15 +32,18 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
 
 namespace {
 
-void LayoutTree(Transform& t) {
+// `area` is the rectangle t's parent lays t out in. Each element's rectangle is worked
+// out once and handed down, rather than every element climbing to its canvas again.
+void LayoutTree(Transform& t, const UiRect& area) {
     GameObject& g = t.gameObject();
     if (!g.IsAlive() || !g.activeSelf()) return;
     std::vector<LayoutGroup*> groups;
     g.GetComponents(groups);
     for (LayoutGroup* lg : groups)
         if (lg->enabled()) lg->Apply();
-    if (auto* r = g.GetComponent<RectTransform>()) r->SyncTransform();
-    for (Transform* child : t.children()) LayoutTree(*child);
+    UiRect childArea{glm::vec2(0.0f), glm::vec2(Screen::width(), Screen::height())};
+    if (auto* r = g.GetComponent<RectTransform>()) childArea = r->SyncTransformIn(area);
+    for (Transform* child : t.children()) LayoutTree(*child, childArea);
 }
 
 template <class F>
@@ -60,7 +64,8 @@ void VisitGraphics(Transform& t, bool blocked, F& f) {
 }  // namespace
 
 void UiSystem::UpdateLayout() {
-    for (Canvas* c : RootCanvases()) LayoutTree(c->transform());
+    // A root canvas covers the whole canvas whatever stands above it.
+    for (Canvas* c : RootCanvases()) LayoutTree(c->transform(), UiRect{});
 }
 
 void UiSystem::ForEachGraphic(const std::function<void(Graphic&)>& fn) const {

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle_screens/ExitGameDialog.h"
+#include "game/battle_screens/GuideDialog.h"
 #include "game/data/EventManager.h"
 #include "game/data/UserDataManager.h"
 #include "game/flow/InstInstance.h"
@@ -156,6 +157,7 @@ void BattleDialog::OnHomeBtnClick() {
     auto ctx = std::make_shared<ExitGameDialogCtx>();
     ctx->CurSmallLevel = battleController ? battleController->CurSmallLevel : 0;
     DialogUtil::ShowDialog<ExitGameDialog>(ctx, DialogShowOption::kToast);
+    DialogUtil::CloseDialog<GuideDialog>();
 }
 
 void BattleDialog::SmokeEffect(SmokeFlyAction action, DrinkType drinkType) {

@@ -2,8 +2,10 @@
 
 #include "game/battle_screens/BattleDialog.h"
 #include "game/battle_screens/GameEndDialog.h"
+#include "game/battle_screens/GuideDialog.h"
 #include "game/battle_screens/ReviveDialog.h"
 #include "game/battle_screens/TipManager.h"
+#include "game/battle_screens/WinTipDialog.h"
 #include "game/ui/PlayerTips.h"
 #include "engine/core/Log.h"
 #include "game/level/BattleDialogs.h"
@@ -32,6 +34,15 @@ void BattleScreens::Install() {
         d.battle = [](std::shared_ptr<BattleDialogContext> ctx) {
             DialogUtil::ShowDialog<BattleDialog>(std::move(ctx), DialogShowOption::kStack);
         };
+    if (!d.guide)
+        d.guide = [](std::shared_ptr<GuideDialogCtx> ctx) {
+            DialogUtil::ShowDialog<GuideDialog>(std::move(ctx), DialogShowOption::kToast);
+        };
+    if (!d.winTip)
+        d.winTip = [](std::shared_ptr<WinTipDialogCtx> ctx) {
+            DialogUtil::ShowDialog<WinTipDialog>(std::move(ctx), DialogShowOption::kToast);
+        };
+    if (!d.isWinTipShowing) d.isWinTipShowing = [] { return DialogUtil::IsDialogShowing<WinTipDialog>(); };
 }
 
 void BattleScreens::Uninstall() {
@@ -39,6 +50,9 @@ void BattleScreens::Uninstall() {
     d.gameEnd = nullptr;
     d.revive = nullptr;
     d.battle = nullptr;
+    d.guide = nullptr;
+    d.winTip = nullptr;
+    d.isWinTipShowing = nullptr;
     PlayerTips::show() = nullptr;
 }
 

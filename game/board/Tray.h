@@ -54,13 +54,15 @@ class Tray : public StuffBase {
 public:
     static constexpr std::size_t kCapacity = 6;
     // Local positions of the six figure slots: front row left to right, then back row.
+    // The player looks along +z, so the front row (the one a tray of three fills) is the
+    // one at -z, nearest the camera.
     static constexpr std::array<glm::vec3, kCapacity> DrinkPos{{
-        {-0.66f, 0.2f, 0.33f},
-        {0.0f, 0.2f, 0.33f},
-        {0.66f, 0.2f, 0.33f},
         {-0.66f, 0.2f, -0.33f},
         {0.0f, 0.2f, -0.33f},
         {0.66f, 0.2f, -0.33f},
+        {-0.66f, 0.2f, 0.33f},
+        {0.0f, 0.2f, 0.33f},
+        {0.66f, 0.2f, 0.33f},
     }};
     // Exit timing, in game seconds.
     static constexpr double kFullExitHoldSeconds = 0.5;      // cell stays taken

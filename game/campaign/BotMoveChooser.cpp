@@ -17,27 +17,27 @@ GridIndex Step(GridIndex index, GridIndex direction) {
 // Weights of the score. A clear is worth far more than anything a drop can arrange, and
 // losing the level outweighs everything.
 constexpr double kClear = 100.0;
-constexpr double kTargetClear = 60.0;
+constexpr double kTargetProgress = 80.0;
 constexpr double kObstacleHit = 40.0;
 constexpr double kEmptied = 25.0;
 constexpr double kFreeCell = 12.0;
+constexpr double kReach = 6.0;
 constexpr double kContact = 4.0;
 constexpr double kMixed = -10.0;
 constexpr double kStrandedPair = -1000.0;
 constexpr double kFullBench = -5000.0;
 
-bool HasLockBox(const BotView& view) {
-    for (const auto& row : view.cells)
-        for (const BotCell& cell : row)
-            if (cell.obstacle == StuffType::LockBox) return true;
-    return false;
+// How many of the best drops are played on with the desk's next tray.
+constexpr size_t kLookAheadBreadth = 16;
+
+bool Asks(const BotView& view, DrinkType kind) {
+    const auto it = view.targets.find(kind);
+    return it != view.targets.end() && it->second > 0;
 }
 
 class Simulation {
 public:
-    Simulation(const BotView& view, BotOutcome& out) : out_(out), lockBoxes_(HasLockBox(view)) {
-        out_.after = view;
-    }
+    Simulation(const BotView& view, BotOutcome& out) : out_(out) { out_.after = view; }
 
     void Drop(GridIndex cell, const std::vector<DrinkType>& figures) { board().at(cell).tray = SortTray::Of(figures); }
 
@@ -63,23 +63,18 @@ public:
 private:
     BotView& board() { return out_.after; }
 
+    // One unit of `kind` met, when the round still asks for it.
+    void Progress(DrinkType kind) {
+        const auto it = board().targets.find(kind);
+        if (it == board().targets.end() || it->second <= 0) return;
+        --it->second;
+        ++out_.targetProgress;
+    }
+
     void Apply(GridIndex index, const SortedTray& tray) {
         BotCell& cell = board().at(index);
         if (tray.Clears()) {
-            const DrinkType kind = tray.figures.front().kind;
-            ++out_.clears;
-            const auto target = board().targets.find(kind);
-            if (target != board().targets.end() && target->second > 0) ++out_.targetClears;
-            if (kind == DrinkType::Key && lockBoxes_) ++out_.obstacleHits;  // a key group opens a lock box
-            for (GridIndex direction : kDirections) {
-                const GridIndex next = Step(index, direction);
-                if (next.IsOnBoard() && board().at(next).obstacle == StuffType::Box) ++out_.obstacleHits;
-            }
-            if (cell.obstacle == StuffType::Grass) {
-                ++out_.obstacleHits;
-                cell.obstacle = StuffType::None;
-            }
-            cell.tray.reset();
+            Clear(index, tray.figures.front().kind);
         } else if (tray.Empties()) {
             ++out_.emptied;
             cell.tray.reset();
@@ -88,9 +83,61 @@ private:
         }
     }
 
+    // What a group of six does as it goes: it counts for its kind, hits the boxes beside
+    // it, takes the grass under it, and a group of keys opens the nearest lock box.
+    void Clear(GridIndex index, DrinkType kind) {
+        BotCell& cell = board().at(index);
+        ++out_.clears;
+        Progress(kind);
+        for (GridIndex direction : kDirections) {
+            const GridIndex next = Step(index, direction);
+            if (!next.IsOnBoard()) continue;
+            BotCell& beside = board().at(next);
+            if (beside.obstacle != StuffType::Box) continue;
+            ++out_.obstacleHits;
+            if (--beside.hits > 0) continue;
+            beside.obstacle = StuffType::None;
+            Progress(DrinkType::Box);
+        }
+        if (cell.obstacle == StuffType::Grass) {
+            ++out_.obstacleHits;
+            cell.obstacle = StuffType::None;
+            Progress(DrinkType::Grass);
+        }
+        if (kind == DrinkType::Key) OpenLockBoxNearest(index);
+        cell.tray.reset();
+    }
+
+    void OpenLockBoxNearest(GridIndex from) {
+        BotCell* nearest = nullptr;
+        int best = 0;
+        for (int r = 0; r < BotView::kRows; ++r)
+            for (int c = 0; c < BotView::kColumns; ++c) {
+                BotCell& cell = board().cells[r][c];
+                const int d = (r - from.row) * (r - from.row) + (c - from.column) * (c - from.column);
+                if (cell.obstacle == StuffType::LockBox && (!nearest || d < best)) {
+                    nearest = &cell;
+                    best = d;
+                }
+            }
+        if (!nearest) return;
+        nearest->obstacle = StuffType::None;
+        ++out_.obstacleHits;
+    }
+
     BotOutcome& out_;
-    bool lockBoxes_;
 };
+
+// How many targets a clear on `index` would reach: the grass under it while grass is
+// asked for, and every box beside it (a broken box frees its cell, and may be asked for).
+int Goals(const BotView& view, GridIndex index) {
+    int goals = view.at(index).obstacle == StuffType::Grass && Asks(view, DrinkType::Grass) ? 1 : 0;
+    for (GridIndex direction : kDirections) {
+        const GridIndex next = Step(index, direction);
+        if (next.IsOnBoard() && view.at(next).obstacle == StuffType::Box) ++goals;
+    }
+    return goals;
+}
 
 // Room for a double tray: two cells above each other in one column, neither holding a
 // tray or a box (the desk's own test: grass and lock boxes do not count as taken).
@@ -163,6 +210,10 @@ BotOutcome BotMoveChooser::Evaluate(const BotView& view, const BotMove& move) {
             if (!cell.tray) continue;
             const std::set<DrinkType> kinds(cell.tray->figures.begin(), cell.tray->figures.end());
             out.mixed += kinds.empty() ? 0 : static_cast<int>(kinds.size()) - 1;
+            const std::vector<DrinkType> order = Sorting::KindOrder(cell.tray->figures);
+            if (!order.empty())
+                out.reach += Goals(after, {r, c}) *
+                             static_cast<int>(std::count(cell.tray->figures.begin(), cell.tray->figures.end(), order.front()));
             for (GridIndex direction : {GridIndex{0, 1}, GridIndex{1, 0}}) {
                 const GridIndex next = Step({r, c}, direction);
                 if (!next.IsOnBoard() || !after.at(next).tray) continue;
@@ -174,23 +225,46 @@ BotOutcome BotMoveChooser::Evaluate(const BotView& view, const BotMove& move) {
     const bool pairWaiting = std::any_of(after.desk.begin(), after.desk.end(),
                                          [](const BotDeskTray& t) { return t.type == TrayType::TwoTwo; });
     out.strandsPair = pairWaiting && !RoomForPair(after);
-    out.score = kClear * out.clears + kTargetClear * out.targetClears + kObstacleHit * out.obstacleHits +
-                kEmptied * out.emptied + kFreeCell * out.freeCells + kContact * out.contacts + kMixed * out.mixed +
-                (out.strandsPair ? kStrandedPair : 0.0) + (out.freeCells == 0 ? kFullBench : 0.0);
+    out.gain = kClear * out.clears + kTargetProgress * out.targetProgress + kObstacleHit * out.obstacleHits +
+               kEmptied * out.emptied;
+    out.score = out.gain + kFreeCell * out.freeCells + kReach * out.reach + kContact * out.contacts +
+                kMixed * out.mixed + (out.strandsPair ? kStrandedPair : 0.0) + (out.freeCells == 0 ? kFullBench : 0.0);
     return out;
 }
 
 std::optional<BotMove> BotMoveChooser::Choose(const BotView& view) {
-    std::optional<BotMove> best;
-    double bestScore = 0.0;
-    for (const BotMove& move : Moves(view)) {
-        const double score = Evaluate(view, move).score;
-        if (!best || score > bestScore) {
-            best = move;
-            bestScore = score;
+    struct Candidate {
+        BotMove move;
+        BotOutcome outcome;
+    };
+    std::vector<Candidate> candidates;
+    for (const BotMove& move : Moves(view)) candidates.push_back({move, Evaluate(view, move)});
+    if (candidates.empty()) return std::nullopt;
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.outcome.score > b.outcome.score; });
+    // The most promising drops are played on: what they gain now plus the best the desk's
+    // next tray can make of the bench they leave. A drop after which the desk is empty
+    // (the next batch is unknown) or the bench is full is judged as it stands.
+    const size_t deep = std::min(candidates.size(), kLookAheadBreadth);
+    const Candidate* best = nullptr;
+    double bestValue = 0.0;
+    for (size_t i = 0; i < deep; ++i) {
+        const BotOutcome& first = candidates[i].outcome;
+        double value = first.score;
+        if (first.freeCells > 0) {
+            std::optional<double> next;
+            for (const BotMove& move : Moves(first.after)) {
+                const double score = Evaluate(first.after, move).score;
+                if (!next || score > *next) next = score;
+            }
+            if (next) value = first.gain + *next;
+        }
+        if (!best || value > bestValue) {
+            best = &candidates[i];
+            bestValue = value;
         }
     }
-    return best;
+    return best->move;
 }
 
 }  // namespace game

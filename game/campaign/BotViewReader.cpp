@@ -29,7 +29,10 @@ BotView BotViewReader::Read(const WorkBench& bench, const std::vector<const Tray
             BotCell& cell = view.cells[r][c];
             if (const Tray* tray = grid->GetTray(); tray && !tray->IsLeaving())
                 cell.tray = SortTray{Figures(*tray), tray->DrinkTypes()};
-            if (const StuffBase* stuff = grid->GetStuff()) cell.obstacle = stuff->Type();
+            if (const StuffBase* stuff = grid->GetStuff()) {
+                cell.obstacle = stuff->Type();
+                cell.hits = stuff->ObsDestroyNum();
+            }
         }
     for (const Tray* tray : desk)
         if (tray && !tray->IsBePlaced()) view.desk.push_back({tray->Id(), tray->GetTrayType(), Figures(*tray)});

@@ -30,9 +30,11 @@ engine::Task<void> BoxObs::Hit(std::function<void()> callback) {
     engine::tween::ShakeScale(transform(), kShakeSeconds, glm::vec3(1.0f), 10, 90.0f, true);
     // Bound to the box: a run whose wait ends after the box is gone stops here.
     co_await engine::Delay(kHitDelaySeconds);
+    PlayEffect(transform().position()).Forget();
     if (ObsDestroyNum() > 1) {
         SetObsDestroyNum(ObsDestroyNum() - 1);
         ShowStage(ObsDestroyNum());
+        onHit.Raise(Index());
         co_return;
     }
     SetObsDestroyNum(0);

@@ -1,14 +1,16 @@
 #pragma once
 // A box in a cell: it blocks the cell and breaks after a number of hits, one for every
 // full tray cleared on a neighbouring cell. Its look has one stage per remaining hit;
-// exactly the stage for the hits still needed is shown. When it breaks it reports its
-// removal (OnRefreshTarget with Box).
+// exactly the stage for the hits still needed is shown. Each hit shakes it and, half a
+// second later, plays the break effects and wears it down one stage (onHit); the last
+// hit breaks it and reports its removal (OnRefreshTarget with Box) instead.
 #include <functional>
 #include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "game/board/StuffBase.h"
+#include "game/ui/UiEvent.h"
 
 namespace engine {
 class GameObject;
@@ -23,6 +25,8 @@ public:
 
     // Stage i is the look of a box that needs i + 1 more hits (set with the template).
     std::vector<engine::Ref<engine::GameObject>> _boxParts;
+    // A hit the box survived, with its cell, as its stage changes.
+    UiEvent<GridIndex> onHit;
 
     void Init(StuffType type, int obsDestroyNum, GridIndex index) override;
     // One hit; `callback` runs once the box has broken.

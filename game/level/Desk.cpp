@@ -95,7 +95,7 @@ Tray* Desk::MakeTray(int id, const glm::vec3& pos, const std::vector<int>& kinds
 Tray* Desk::PutTray(const std::vector<int>& kinds, int slot) {
     for (int id = 0; id < static_cast<int>(trays_.size()); ++id) {
         if (trays_[id]) continue;
-        const glm::vec3 pos = traysPos[static_cast<size_t>(slot)];
+        const glm::vec3 pos = traysPos[static_cast<size_t>(slot)] + kPutLift;
         Tray* tray = MakeTray(id, pos, kinds, TrayType::One, pos);
         ++_trayNum;
         return tray;

@@ -65,8 +65,10 @@ public:
     // which slides to `origin`) and gives it the next id.
     Tray* CreateATray(const glm::vec3& pos, const std::vector<int>& kinds, TrayType type, const glm::vec3& origin);
 
-    // An extra single tray of `kinds` on the desk at slot `slot`'s place, under the first
-    // free id; null when all ids are taken. For tools that play set trays.
+    // An extra single tray of `kinds` on the desk, kPutLift above slot `slot`'s place (over
+    // any tray waiting there, so a press there picks the extra one), under the first free
+    // id; null when all ids are taken. For tools that play set trays.
+    static constexpr glm::vec3 kPutLift{0.0f, 0.8f, 0.0f};
     Tray* PutTray(const std::vector<int>& kinds, int slot);
 
     // The kinds of one new tray, drawn from the controller's supply tables.

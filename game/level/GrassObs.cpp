@@ -8,6 +8,7 @@ namespace game {
 
 void GrassObs::DestroyThis(std::function<void()> callback) {
     if (!IsAlive()) return;
+    PlayEffect(transform().position()).Forget();
     engine::Destroy(&gameObject());
     EventManager::Instance().BroadCast(EventEnum::OnRefreshTarget, DrinkType::Grass);
     if (callback) callback();

@@ -13,6 +13,7 @@ void LockBoxObs::DestroyThis(std::function<void()> /*callback*/) {
     opening_ = true;
     engine::tween::MakeSequence()
         .Append(engine::tween::Scale(transform(), 1.2f, kGrowSeconds))
+        .AppendCallback([this] { PlayEffect(transform().position() + kEffectRise * transform().up()).Forget(); })
         .Append(engine::tween::Scale(transform(), 0.0f, kShrinkSeconds))
         .SetTarget(*this)
         .OnComplete([this] { engine::Destroy(&gameObject()); });

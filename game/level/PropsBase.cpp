@@ -1,6 +1,7 @@
 #include "game/level/PropsBase.h"
 
 #include "engine/core/GameObject.h"
+#include "game/board/EffectBase.h"
 #include "game/flow/InstInstance.h"
 
 namespace game {
@@ -17,8 +18,11 @@ engine::Task<void> PropsBase::PlayEffect(std::vector<std::string> names, glm::ve
     const glm::vec3 at = origin + effectOffset;
     for (const std::string& name : names) {
         // An effect that cannot be made is skipped.
-        engine::Ref<engine::GameObject> effect = co_await InstInstance::Instantiate<engine::GameObject>(name, at);
-        if (effect) effect->transform().SetPosition(at);
+        auto loading = InstInstance::Instantiate<EffectBase>(name, at);  // not inside the co_await (g++ 12)
+        engine::Ref<EffectBase> effect = co_await loading;
+        if (!effect) continue;
+        effect->transform().SetPosition(at);
+        effect->PlayEffect();
     }
 }
 

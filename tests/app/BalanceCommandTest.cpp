@@ -2,7 +2,10 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 
@@ -43,6 +46,24 @@ TEST(BalanceCommandTest, BalanceWritesTheThreeReportFiles) {
     const auto json = nlohmann::json::parse(file);
     ASSERT_EQ(json["levels"].size(), 2u);
     EXPECT_EQ(json["levels"][0]["runs"], 2);
+}
+
+// The report's CSV without its first line (the command that made it).
+std::string Rows(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return text.substr(text.find('\n') + 1);
+}
+
+TEST(BalanceCommandTest, WorkerProcessesMeasureWhatOneProcessMeasures) {
+    testing_support::TempDir temp;
+    std::string out;
+    const std::string args = "balance --levels 1-3 --runs 2 --seed 3 --out '";
+    ASSERT_EQ(Tool(args + (temp.path() / "one").string() + "'", out), 0) << out;
+    ASSERT_EQ(Tool(args + (temp.path() / "three").string() + "' --jobs 3", out), 0) << out;
+    const std::string csv = Rows(temp.path() / "one" / "balance.csv");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4) << "a header and three levels: " << csv;
+    EXPECT_EQ(Rows(temp.path() / "three" / "balance.csv"), csv);
 }
 
 TEST(BalanceCommandTest, ALevelRangeThatIsNoRangeIsRefused) {

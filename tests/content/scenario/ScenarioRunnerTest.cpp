@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "content/scenario/Scenario.h"
 #include "content/scenario/ScenarioRunner.h"
+#include "engine/core/Log.h"
 
 namespace game::content {
 namespace {
@@ -30,6 +33,10 @@ std::vector<std::string> Events(const json& out) {
 }
 
 TEST(ScenarioRunner, TwoRoundLevelIsWon) {
+    std::vector<std::string> problems;
+    engine::log::Capture capture([&](spdlog::level::level_enum level, const std::string& line) {
+        if (level >= spdlog::level::warn && line.find("Dialog") != std::string::npos) problems.push_back(line);
+    });
     const json out = Play("{" + Level("0,0,1,,0\\n1,1,1,,0\\n") + R"(,"layout":false,"board":[)" +
                          Tray(0, 0, Five("Udon")) + "," + Tray(4, 3, Five("Gigi")) +
                          R"(],"steps":[{"place":["Udon"],"cell":[1,0]},{"place":["Gigi"],"cell":[5,3]}]})");
@@ -46,6 +53,53 @@ TEST(ScenarioRunner, TwoRoundLevelIsWon) {
     EXPECT_EQ(last["state"]["reward"], 20);
     EXPECT_EQ(last["state"]["level"], 2);
     EXPECT_EQ(last["desk"].size(), 4u);
+    // The round and level tips are the game's own dialogs, and the level's end waited for them.
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+// A finger that lets go over a cell no tray can take: the tray flies back to the desk.
+TEST(ScenarioRunner, ATrayReleasedOverACellThatTakesNoTrayStaysOnTheDesk) {
+    for (const char* taken : {R"({"cell":[2,1],"tray":["Gigi"]})", R"({"cell":[2,1],"obstacle":"Box","hits":2})",
+                              R"({"cell":[2,1],"obstacle":"LockBox"})"}) {
+        SCOPED_TRACE(taken);
+        const json out = Play("{" + Level("0,0,9,,0\\n") + R"(,"layout":false,"board":[)" + taken +
+                             R"(],"steps":[{"place":["Melon","Oscar"],"cell":[2,1]},{"desk":1,"cell":[5,3]}]})");
+        const json& first = out["steps"][0];
+        bool onDesk = false;
+        for (const auto& tray : first["desk"]) onDesk = onDesk || tray == json::array({"Melon", "Oscar"});
+        EXPECT_TRUE(onDesk);
+        EXPECT_NE(first["board"][2][1]["tray"], json::array({"Melon", "Oscar"}));
+        // The desk's own tray still lands where it is let go.
+        EXPECT_EQ(out["steps"][1]["board"][5][3]["tray"], first["desk"][1]);
+    }
+}
+
+// A pair's carrier is what the finger picks up: its upper half lands where it is let go
+// and its lower half one row nearer the player; with no row below, the pair stays.
+TEST(ScenarioRunner, APairIsDraggedByItsCarrierOntoTheCellAndTheOneBelow) {
+    // Three kinds, so the landed halves keep figures rather than clearing at once.
+    const std::string level = Level("0,0,9,,1\\n0,1,9,,1\\n0,2,9,,1\\n") + R"(,"layout":false)";
+    auto play = [&](int seed, const std::string& steps) {
+        return Play("{" + level + R"(,"seed":)" + std::to_string(seed) + R"(,"steps":[)" + steps + "]}");
+    };
+    int seed = 1;
+    for (; seed < 60; ++seed) {
+        const json desk = play(seed, R"({"wait":0.2})")["steps"][0]["desk"];
+        if (std::count(desk.begin(), desk.end(), nullptr) == 0) break;  // a pair takes two of the four places
+    }
+    ASSERT_LT(seed, 60) << "no first batch with a pair";
+    int pairs = 0;
+    for (int slot = 0; slot < 3; ++slot) {
+        const std::string drag = R"({"desk":)" + std::to_string(slot) + R"(,"cell":[2,1]})";
+        const json board = play(seed, drag)["steps"][0]["board"];
+        if (board[3][1]["tray"].is_null()) continue;  // a single tray: nothing lands below
+        ++pairs;
+        EXPECT_NE(board[2][1]["tray"], nullptr);
+        const json edge = play(seed, R"({"desk":)" + std::to_string(slot) + R"(,"cell":[5,1]})")["steps"][0];
+        EXPECT_EQ(edge["board"][5][1]["tray"], nullptr);
+        EXPECT_EQ(std::count(edge["desk"].begin(), edge["desk"].end(), nullptr), 0);
+    }
+    EXPECT_EQ(pairs, 1);
 }
 
 TEST(ScenarioRunner, BoxTakesThreeHitsFromClearsBesideIt) {
@@ -58,7 +112,9 @@ TEST(ScenarioRunner, BoxTakesThreeHitsFromClearsBesideIt) {
     EXPECT_EQ(steps[0]["board"][1][1]["obstacle"], (json{{"type", "Box"}, {"hits", 2}}));
     EXPECT_EQ(steps[1]["board"][1][1]["obstacle"], (json{{"type", "Box"}, {"hits", 1}}));
     EXPECT_EQ(steps[2]["board"][1][1]["obstacle"], nullptr);
-    EXPECT_EQ(Events(out), (std::vector<std::string>{"cleared Udon", "box hit 1,1", "cleared Gigi", "box hit 1,1",
+    // A hit lands half a second after the clear beside the box, before that clear is
+    // reported (1.5 s): events come in the order they happen.
+    EXPECT_EQ(Events(out), (std::vector<std::string>{"box hit 1,1", "cleared Udon", "box hit 1,1", "cleared Gigi",
                                                      "removed Box", "cleared Melon"}));
     EXPECT_EQ(steps[2]["state"]["removals"], 4);
 }

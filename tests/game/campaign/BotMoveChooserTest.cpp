@@ -62,7 +62,7 @@ TEST(BotMoveChooserTest, AKindStillAskedForComesFirst) {
     ASSERT_TRUE(move);
     EXPECT_EQ(move->trayId, 1);
     EXPECT_TRUE(Adjacent(move->cell, {5, 3}));
-    EXPECT_EQ(BotMoveChooser::Evaluate(view, *move).targetClears, 1);
+    EXPECT_EQ(BotMoveChooser::Evaluate(view, *move).targetProgress, 1);
 }
 
 TEST(BotMoveChooserTest, BoxesLockBoxesAndTraysTakeNoDrop) {
@@ -120,6 +120,73 @@ TEST(BotMoveChooserTest, ClearsReachBoxesBesideAndGrassBelow) {
     EXPECT_EQ(outcome.after.at({2, 1}).obstacle, StuffType::None);
 }
 
+TEST(BotMoveChooserTest, ClearingOnAskedGrassBeatsAClearElsewhere) {
+    BotView view;
+    view.at({4, 1}).obstacle = StuffType::Grass;
+    Put(view, {0, 0}, {A, A, A, A});
+    Put(view, {4, 1}, {B, B, B, B});
+    view.desk = {{0, TrayType::One, {A, A}}, {1, TrayType::One, {B, B}}};
+    view.targets = {{DrinkType::Grass, 2}};
+    const auto move = BotMoveChooser::Choose(view);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->trayId, 1);
+    const auto outcome = BotMoveChooser::Evaluate(view, *move);
+    EXPECT_EQ(outcome.targetProgress, 1);
+    EXPECT_EQ(outcome.after.targets.at(DrinkType::Grass), 1);
+    EXPECT_EQ(outcome.after.at({4, 1}).obstacle, StuffType::None);
+}
+
+TEST(BotMoveChooserTest, WithGrassAskedForTheFirstTrayGoesOnGrass) {
+    BotView view;
+    view.at({4, 2}).obstacle = StuffType::Grass;
+    view.desk = {{0, TrayType::One, {A, A, B}}};
+    view.targets = {{A, 2}, {DrinkType::Grass, 1}};
+    EXPECT_EQ(BotMoveChooser::Choose(view), (BotMove{0, -1, {4, 2}}));
+    EXPECT_EQ(BotMoveChooser::Evaluate(view, {0, -1, {4, 2}}).reach, 2) << "two A where their clear takes the grass";
+}
+
+// A box breaks on its last hit; only then does it count for a box target and free its cell.
+TEST(BotMoveChooserTest, ABoxCountsWhenItsLastHitBreaksIt) {
+    struct Case {
+        int hits;
+        bool boxesAsked;
+        int progress;
+        bool broken;
+    };
+    for (const Case& c : {Case{1, true, 1, true}, Case{2, true, 0, false}, Case{1, false, 0, true}}) {
+        BotView view;
+        view.at({2, 0}).obstacle = StuffType::Box;
+        view.at({2, 0}).hits = c.hits;
+        Put(view, {2, 1}, {A, A, A, A});
+        view.desk = {{0, TrayType::One, {A, A}}};
+        if (c.boxesAsked) view.targets = {{DrinkType::Box, 1}};
+        const auto outcome = BotMoveChooser::Evaluate(view, {0, -1, {2, 2}});
+        EXPECT_EQ(outcome.obstacleHits, 1) << c.hits;
+        EXPECT_EQ(outcome.targetProgress, c.progress) << c.hits << c.boxesAsked;
+        EXPECT_EQ(outcome.after.at({2, 0}).obstacle, c.broken ? StuffType::None : StuffType::Box) << c.hits;
+        EXPECT_EQ(outcome.after.at({2, 0}).hits, c.hits - 1);
+        EXPECT_EQ(outcome.freeCells, c.broken ? 24 : 23) << c.hits;
+    }
+}
+
+TEST(BotMoveChooserTest, AGroupOfKeysOpensTheNearestLockBox) {
+    constexpr DrinkType K = DrinkType::Key;
+    BotView view;
+    view.at({0, 3}).obstacle = StuffType::LockBox;
+    view.at({5, 0}).obstacle = StuffType::LockBox;
+    Put(view, {4, 1}, {K, K, K, K});
+    view.desk = {{0, TrayType::One, {K, K}}, {1, TrayType::One, {A, A}}};
+    view.targets = {{K, 1}};
+    const auto move = BotMoveChooser::Choose(view);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->trayId, 0);
+    const auto outcome = BotMoveChooser::Evaluate(view, *move);
+    EXPECT_EQ(outcome.targetProgress, 1);
+    EXPECT_EQ(outcome.obstacleHits, 1);
+    EXPECT_EQ(outcome.after.at({5, 0}).obstacle, StuffType::None);
+    EXPECT_EQ(outcome.after.at({0, 3}).obstacle, StuffType::LockBox);
+}
+
 TEST(BotMoveChooserTest, ADropThatFillsTheBenchLosesToOneThatClears) {
     BotView view = Crowded({{0, 0}});
     Put(view, {0, 1}, {A, A, A, A});
@@ -137,6 +204,18 @@ TEST(BotMoveChooserTest, ADropThatStrandsTheDoubleTrayIsAvoided) {
     ASSERT_TRUE(move);
     EXPECT_FALSE(BotMoveChooser::Evaluate(view, *move).strandsPair);
     EXPECT_NE(move->cell.column, move->partnerId < 0 ? 0 : -1) << "the single tray stays out of column 0";
+}
+
+TEST(BotMoveChooserTest, TheFirstDropLeavesRoomForTheNextTrayToClear) {
+    // Alone, each of the three free cells is as good as another; only the two side by side
+    // let the second tray of A join the first and clear six.
+    BotView view = Crowded({{0, 0}, {5, 2}, {5, 3}});
+    view.desk = {{0, TrayType::One, {A, A, A}}, {1, TrayType::One, {A, A, A}}};
+    EXPECT_EQ(BotMoveChooser::Evaluate(view, {0, -1, {0, 0}}).score,
+              BotMoveChooser::Evaluate(view, {0, -1, {5, 2}}).score);
+    const auto move = BotMoveChooser::Choose(view);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->cell.row, 5);
 }
 
 TEST(BotMoveChooserTest, NoDropOnAFullBench) {

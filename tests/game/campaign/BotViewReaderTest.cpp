@@ -32,7 +32,7 @@ std::vector<DrinkType> Sorted(std::vector<DrinkType> kinds) {
 
 TEST_F(BotViewReaderTest, ReadsTraysObstaclesDeskAndTargets) {
     Put("AAB", 2, 1);
-    PutObstacle(StuffType::Box, 0, 0, false);
+    PutObstacle(StuffType::Box, 0, 0, false)->SetObsDestroyNum(2);
     PutObstacle(StuffType::Grass, 3, 3, true);
     Tray* waiting = MakeTray("CC", 2);
     Tray* upper = MakeTray("D", 0, TrayType::TwoTwo);
@@ -42,6 +42,7 @@ TEST_F(BotViewReaderTest, ReadsTraysObstaclesDeskAndTargets) {
     EXPECT_EQ(view.at({2, 1}).tray->figures, (std::vector<DrinkType>{DrinkType::Udon, DrinkType::Udon, DrinkType::Gigi}));
     EXPECT_EQ(view.at({2, 1}).tray->kinds, (std::vector<DrinkType>{DrinkType::Udon, DrinkType::Gigi}));
     EXPECT_EQ(view.at({0, 0}).obstacle, StuffType::Box);
+    EXPECT_EQ(view.at({0, 0}).hits, 2);
     EXPECT_EQ(view.at({3, 3}).obstacle, StuffType::Grass);
     EXPECT_FALSE(view.at({0, 0}).tray);
     ASSERT_EQ(view.desk.size(), 3u);

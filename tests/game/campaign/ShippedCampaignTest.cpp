@@ -77,7 +77,9 @@ TEST_F(ShippedCampaignTest, TheAnimalCatalogueNamesEveryFigureOnceWithItsColour)
     for (const auto& animal : config().AnimalConfigData) {
         ++seen[animal.Id];
         const auto kind = static_cast<DrinkType>(animal.Id);
-        ASSERT_TRUE(game::IsFigureKind(kind)) << animal.Id;
+        // Besides the figures, the obstacles a round can ask for have rows: their target icons.
+        const bool obstacleTarget = kind == DrinkType::Box || kind == DrinkType::Grass || kind == DrinkType::LockBox;
+        ASSERT_TRUE(game::IsFigureKind(kind) || obstacleTarget) << animal.Id;
         EXPECT_EQ(animal.Name, game::EnumName(kind)) << "the name is the figure model's address";
         EXPECT_GE(animal.IconId, 0);
         ASSERT_EQ(animal.Color.size(), 3u) << animal.Name;

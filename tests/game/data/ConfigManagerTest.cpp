@@ -169,7 +169,7 @@ TEST_F(ConfigManagerTest, TheShippedTablesLoadForEveryLevel) {
     engine.assets().SetAssetsDir(engine::AssetRegistry::DefaultAssetsDir());
     config().Init();
     ASSERT_GE(config().MaxLevel, 3);
-    EXPECT_EQ(config().AnimalConfigData.size(), 8u);
+    EXPECT_EQ(config().AnimalConfigData.size(), 11u);  // eight figure kinds and the three obstacle targets
     EXPECT_EQ(config().PropConfigData.size(), 3u);
     for (int level = 1; level <= config().MaxLevel; ++level) {
         SCOPED_TRACE(level);

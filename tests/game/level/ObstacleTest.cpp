@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelTestKit.h"
+#include "content/board/BoardTemplates.h"
+#include "game/board/EffectBase.h"
 #include "game/level/BoxObs.h"
 #include "game/level/LockBoxObs.h"
 
@@ -29,6 +31,58 @@ TEST_F(ObstacleTest, BoxWithThreeHitsWearsDownAndBreaksAtTheThird) {
     EXPECT_TRUE(broken);
     EXPECT_EQ(ctrl->SumRemoveNum(), 1);
     EXPECT_TRUE(Cell(2, 1).CanTakeTray());
+}
+
+// The effects playing, by where they stand.
+std::vector<glm::vec3> PlayingEffects(engine::Engine& e) {
+    std::vector<glm::vec3> at;
+    e.ForEachActiveComponent([&](engine::Component& c) {
+        if (auto* fx = dynamic_cast<EffectBase*>(&c); fx && fx->IsPlaying()) at.push_back(fx->transform().position());
+    });
+    return at;
+}
+
+TEST_F(ObstacleTest, EveryHitAndOpeningPlaysTheBreakEffectsAtTheObstacle) {
+    content::RegisterBoardTemplates(engine.assets());  // "Bang" and the confetti
+    Level("0,0,9,,0\n");
+    Start();
+    struct Case {
+        const char* kind;
+        int hits;
+        double seconds;  // until the effects play
+        float rise;      // above the obstacle's effect point
+    };
+    for (const Case& c : {Case{"Box", 3, 0.9, 0.0f}, Case{"Box", 1, 0.9, 0.0f}, Case{"Grass", 1, 0.4, 0.0f},
+                          Case{"LockBox", 1, 0.9, LockBoxObs::kEffectRise}}) {
+        SCOPED_TRACE(c.kind);
+        StuffBase* obstacle = Obstacle(c.kind, c.hits, 2, 1);
+        const glm::vec3 expected = Cell(2, 1).GridPos() + obstacle->effectOffset + glm::vec3(0.0f, c.rise, 0.0f);
+        EXPECT_TRUE(PlayingEffects(engine).empty());
+        obstacle->DestroyThis([this] { Cell(2, 1).SetStuff(nullptr); });
+        Advance(c.seconds);
+        const std::vector<glm::vec3> playing = PlayingEffects(engine);
+        ASSERT_EQ(playing.size(), 2u);
+        for (const glm::vec3& p : playing) EXPECT_LT(glm::distance(p, expected), 1e-3f);
+        Advance(3.0);  // the effects run out and go back to their pool
+        if (Cell(2, 1).GetStuff()) engine::Destroy(&Cell(2, 1).GetStuff()->gameObject());
+        Cell(2, 1).SetStuff(nullptr);
+    }
+}
+
+TEST_F(ObstacleTest, ABoxTellsOfEachHitItSurvivesAsItHappens) {
+    Level("0,0,9,,0\n");
+    Start();
+    auto* box = static_cast<BoxObs*>(Obstacle("Box", 2, 1, 1));
+    std::vector<GridIndex> hits;
+    box->onHit.Add(CallBack<GridIndex>([&](const GridIndex& i) { hits.push_back(i); }));
+    box->DestroyThis({});
+    Advance(0.4);
+    EXPECT_TRUE(hits.empty());  // the hit lands after the shake's first half second
+    Advance(0.2);
+    EXPECT_EQ(hits, (std::vector<GridIndex>{{1, 1}}));
+    box->DestroyThis({});
+    Advance(0.6);
+    EXPECT_EQ(hits.size(), 1u);  // the breaking hit is the box's removal instead
 }
 
 TEST_F(ObstacleTest, ClearedTrayHitsOnlyTheBoxesBesideIt) {

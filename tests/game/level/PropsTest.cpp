@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "LevelTestKit.h"
+#include "content/board/BoardTemplates.h"
+#include "game/board/EffectBase.h"
+#include "game/level/HammerProps.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/level/RocketColView.h"
 
@@ -50,6 +53,24 @@ TEST_F(PropsTest, OwnedPropIsFreeOtherwiseItsPriceIsCharged) {
     Use(PropType::OneRemove, {1, 1});
     EXPECT_EQ(UserDataManager::UserData().CoinNum, 850);
     EXPECT_EQ(analytics.back(), "UseItem PropTypeOneRemove@LevelID1@TasktID1");
+}
+
+TEST_F(PropsTest, PropEffectsStartOneAfterAnotherWhereThePropActs) {
+    content::RegisterBoardTemplates(engine.assets());
+    Start();
+    auto* prop = engine::GameObject::Create("Prop")->AddComponent<HammerProps>();
+    const glm::vec3 origin = Cell(3, 2).GridPos();
+    prop->PlayEffect({"Bang", "NoSuchEffect", "ConfettiDirectionalRainbow"}, origin).Forget();
+    Advance(0.5);
+    std::vector<std::string> playing;
+    engine.ForEachActiveComponent([&](engine::Component& c) {
+        auto* fx = dynamic_cast<EffectBase*>(&c);
+        if (!fx || !fx->IsPlaying()) return;
+        playing.push_back(fx->gameObject().name());
+        EXPECT_LT(glm::distance(fx->transform().position(), origin + prop->effectOffset), 1e-3f);
+    });
+    // An effect that cannot be made is skipped; the others still play.
+    EXPECT_EQ(playing.size(), 2u);
 }
 
 TEST_F(PropsTest, RefreshOnlyRaisesItsEvent) {
