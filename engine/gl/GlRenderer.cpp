@@ -84,19 +84,9 @@ void GlRenderer::Render(Engine& engine) {
     // A frame without shadow casters (the hall, a dialog over nothing) skips the pass:
     // clearing the big shadow map every frame is the costliest thing a software
     // rasteriser does for an idle screen.
-    shadowKey_.Clear();
-    for (const MeshDraw& d : list_.meshes)
-        if (CastsShadow(d)) shadowKey_.AddCaster(d.mesh, d.model);
-    shadowKey_.SetView(list_.worldBounds, list_.light.direction);
     shadowDrawn_ = shadow_->complete() && std::any_of(list_.meshes.begin(), list_.meshes.end(),
                                                       [](const MeshDraw& d) { return CastsShadow(d); });
-    // A still scene keeps last frame's map: on a software rasteriser drawing every
-    // caster again is a good part of the frame.
-    if (shadowDrawn_ && !(lastShadowValid_ && shadowKey_ == lastShadow_)) {
-        DrawShadowPass();
-        std::swap(lastShadow_, shadowKey_);
-        lastShadowValid_ = true;
-    }
+    if (shadowDrawn_) DrawShadowPass();
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl_.Viewport(0, 0, drawable_.x, drawable_.y);
 

@@ -13,7 +13,6 @@
 
 #include "engine/gl/GlFunctions.h"
 #include "engine/gl/LitPrograms.h"
-#include "engine/gl/ShadowKey.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderList.h"
 
@@ -75,9 +74,6 @@ private:
     std::unique_ptr<QuadBatch> quads_;
     std::unique_ptr<ShadowMap> shadow_;
     bool shadowDrawn_ = false;  // this frame's shadow map is valid
-    // What the shadow map holds (valid while lastShadowValid_), and this frame's casters.
-    ShadowKey lastShadow_, shadowKey_;
-    bool lastShadowValid_ = false;
     std::unique_ptr<InterfacePass> interface_;
     // Set when a frame's commands are issued; the next frame waits on it.
     GLsync lastFrame_ = nullptr;
