@@ -1,10 +1,12 @@
 // `critter-bench screenshot OUT.png [--scene NAME] [--frames N] [--size WxH] [--lang NAME]
-// [--scenario FILE]`:
+// [--scenario FILE] [--pointer X,Y[:X2,Y2]]...`:
 // renders the game in a window (SDL_VIDEODRIVER=offscreen draws without any display)
 // and writes the last frame as PNG. "Hall" and "Battle" are reached through the game's
 // own flow from its launch, as a player would; "Launch" pictures the launch itself; any
 // other name is a registered scene loaded on its own (the demo, the screens' previews,
-// e.g. "Start"). Then N more
+// e.g. "Start"). The --pointer presses follow in order, as a player's finger would (a
+// tap, or a drag to the second point; places as fractions of the picture's width and
+// height from its top-left corner), each after 20 frames for the scene to settle. Then N more
 // frames of 1/30 s run before the picture.
 #include "app/ScreenshotCommand.h"
 
@@ -16,6 +18,7 @@
 #include <sstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/CommonOptions.h"
 #include "app/GameRun.h"
@@ -28,6 +31,8 @@
 #include "content/screens/ScreenPreviews.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
 #include "engine/localization/Localization.h"
 #include "game/flow/GameLauncher.h"
 
@@ -37,6 +42,16 @@ namespace {
 // as a reason to skip rather than a failure.
 constexpr int kNoGraphics = 3;
 constexpr float kFrame = 1.0f / 30.0f;
+constexpr int kFramesAfterPress = 20;
+constexpr int kDragSteps = 8;
+
+// One press: a tap at `from`, or a drag from `from` to `to`; fractions of the picture
+// from its top-left corner.
+struct PointerPress {
+    glm::vec2 from{0.0f};
+    glm::vec2 to{0.0f};
+    bool drag = false;
+};
 
 struct ScreenshotRequest {
     std::string out;
@@ -45,7 +60,23 @@ struct ScreenshotRequest {
     std::string size = "540x960";
     std::string lang;
     std::string scenario;
+    std::vector<std::string> pointer;
 };
+
+bool ParsePress(const std::string& text, PointerPress* press) {
+    float x = 0, y = 0, x2 = 0, y2 = 0;
+    char extra = 0;
+    auto inside = [](float v) { return v >= 0.0f && v <= 1.0f; };
+    const int n = std::sscanf(text.c_str(), "%f,%f:%f,%f%c", &x, &y, &x2, &y2, &extra);
+    if (n == 2 && std::sscanf(text.c_str(), "%f,%f%c", &x, &y, &extra) == 2) {
+        *press = {{x, y}, {x, y}, false};
+    } else if (n == 4) {
+        *press = {{x, y}, {x2, y2}, true};
+    } else {
+        return false;
+    }
+    return inside(press->from.x) && inside(press->from.y) && inside(press->to.x) && inside(press->to.y);
+}
 
 bool ParseSize(const std::string& text, glm::ivec2* size) {
     int w = 0, h = 0;
@@ -101,7 +132,28 @@ void LoadLanguage(engine::Engine& e, const std::string& lang) {
     ChooseLanguage(e, lang);
 }
 
-void FramesThenPicture(app::WindowSession& session, const ScreenshotRequest& r) {
+// The presses, in screen points (origin bottom-left), each after frames that let the
+// scene come to rest.
+void Press(engine::Engine& e, app::WindowSession& session, const ScreenshotRequest& r) {
+    const glm::vec2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    auto at = [&](glm::vec2 f) { return glm::vec2(f.x * screen.x, (1.0f - f.y) * screen.y); };
+    for (const std::string& text : r.pointer) {
+        PointerPress press;
+        if (!ParsePress(text, &press)) Fail("--pointer wants X,Y or X,Y:X2,Y2 with each from 0 to 1, got '" + text + "'", 2);
+        // What the last press (or the scene's start) set moving comes to rest first.
+        for (int i = 0; i < kFramesAfterPress; ++i) session.Frame(kFrame, false);
+        e.input().PushPointerDown(at(press.from));
+        session.Frame(kFrame, false);
+        for (int i = 1; press.drag && i <= kDragSteps; ++i) {
+            e.input().PushPointerMove(at(glm::mix(press.from, press.to, static_cast<float>(i) / kDragSteps)));
+            session.Frame(kFrame, false);
+        }
+        e.input().PushPointerUp(at(press.to));
+    }
+}
+
+void FramesThenPicture(engine::Engine& e, app::WindowSession& session, const ScreenshotRequest& r) {
+    Press(e, session, r);
     // Frames at a fixed step, so the same command draws the same picture.
     for (int i = 0; i < r.frames; ++i) session.Frame(kFrame, i + 1 < r.frames);
     std::string error;
@@ -127,7 +179,7 @@ void PictureScenario(const ScreenshotRequest& r, const engine::gl::WindowOptions
         session = app::WindowSession::Open(e, options, &error);
         if (!session) Fail(error, kNoGraphics);
     };
-    watcher.finished = [&](engine::Engine&) { FramesThenPicture(*session, r); };
+    watcher.finished = [&](engine::Engine& e) { FramesThenPicture(e, *session, r); };
     watcher.closing = [&](engine::Engine&) { session.reset(); };
     try {
         game::content::RunScenario(game::content::ReadScenario(ReadScenarioFile(r.scenario)), watcher);
@@ -170,7 +222,7 @@ void TakeScreenshot(const ScreenshotRequest& r) {
         if (!game::content::PlayerRoute::Reach(e, r.scene, [&] { session->Frame(kFrame); }, &error)) Fail(error, 1);
         ChooseLanguage(e, r.lang);  // over anything the flow restored on the way
     }
-    FramesThenPicture(*session, r);
+    FramesThenPicture(e, *session, r);
     game::GameLauncher::ReleaseProcessServices();
     std::printf("%s\n", r.out.c_str());
 }
@@ -192,6 +244,9 @@ void RegisterScreenshotCommand(CLI::App& app) {
     cmd->add_option("--scenario", request.scenario,
                     "Play this scenario's steps (the scenario runner's JSON) and picture the board they leave")
         ->check(CLI::ExistingFile);
+    cmd->add_option("--pointer", request.pointer,
+                    "Press here before the frames, in order: X,Y taps, X,Y:X2,Y2 drags; fractions of the picture "
+                    "from its top-left corner");
     cmd->callback([] { TakeScreenshot(request); });
 }
 #endif

@@ -75,14 +75,17 @@ std::shared_ptr<engine::Mesh> TrayMesh() {
     return b.Build();
 }
 
-// The lid box that closes over a full tray before it flies away.
+// The lid box that closes over a full tray before it flies away, tall enough to hide
+// the figures that are still hopping for joy inside.
+constexpr float kPackBoxHeight = 1.25f;
+
 GameObject* BuildPackBox(engine::Transform& tray) {
     static const auto walls = [] {
         MeshBuilder b;
         const glm::vec4 card = Rgb(214, 168, 110);
         for (float side : {-1.0f, 1.0f}) {
-            b.AddBox({2.02f, 0.9f, 0.05f}, {At({0, 0.45f, side * 0.64f}), card});
-            b.AddBox({0.05f, 0.9f, 1.3f}, {At({side * 1.0f, 0.45f, 0}), card});
+            b.AddBox({2.02f, kPackBoxHeight, 0.05f}, {At({0, kPackBoxHeight / 2, side * 0.64f}), card});
+            b.AddBox({0.05f, kPackBoxHeight, 1.3f}, {At({side * 1.0f, kPackBoxHeight / 2, 0}), card});
         }
         return b.Build();
     }();
@@ -94,7 +97,7 @@ GameObject* BuildPackBox(engine::Transform& tray) {
     }();
     GameObject* box = Model("PackBox", &tray, walls, glm::vec4(1.0f));
     GameObject* lidObject = Model("Lid", &box->transform(), lid, glm::vec4(1.0f));
-    lidObject->transform().SetLocalPosition({0.0f, 0.95f, 0.0f});
+    lidObject->transform().SetLocalPosition({0.0f, kPackBoxHeight + 0.05f, 0.0f});
     auto* animator = box->AddComponent<engine::Animator>();
     // The lid drops from above and lands with a little bounce.
     animator->AddState({.name = "Close", .length = 0.5f, .pose = [](GameObject& g, float t) {
@@ -102,7 +105,7 @@ GameObject* BuildPackBox(engine::Transform& tray) {
                             if (!l) return;
                             const float k = t / 0.5f;
                             const float drop = (1.0f - k) * (1.0f - k) * 1.6f;
-                            l->SetLocalPosition({0.0f, 0.95f + drop, 0.0f});
+                            l->SetLocalPosition({0.0f, kPackBoxHeight + 0.05f + drop, 0.0f});
                         }});
     box->SetActive(false);
     return box;

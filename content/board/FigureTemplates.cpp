@@ -256,7 +256,7 @@ void AddAnimations(GameObject& figure, float seed) {
     // one full spin over the three.
     animator->AddState(State("Victory", 1.5f, false, [=](float t) {
         const float p = std::fmod(t, 0.5f) / 0.5f;
-        return Motion{.lift = {0.0f, 0.5f * 4.0f * p * (1.0f - p), 0.0f},
+        return Motion{.lift = {0.0f, 0.4f * 4.0f * p * (1.0f - p), 0.0f},
                       .eulerDegrees = {0.0f, 360.0f * t / 1.5f, 0.0f},
                       .scale = Stretch(1.0f - 0.18f * std::cos(pi2 * p))};
     }));

@@ -89,7 +89,6 @@ void RegisterGameScenes(engine::AssetRegistry& assets) {
     RegisterBoardTemplates(assets);
     LevelTemplates::RegisterAll(assets);  // obstacles and the props' objects
     RegisterWinTipTemplates(assets);
-    LevelTemplates::RegisterAll(assets);
     assets.RegisterScene("Launch", "Assets/Scenes/Launch.unity", BuildLaunch);
     assets.RegisterScene("Hall", "Assets/Scenes/Hall.unity", BuildHall);
     assets.RegisterScene("Battle", "Assets/Scenes/Battle.unity", BuildBattle);

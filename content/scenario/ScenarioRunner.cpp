@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -357,9 +358,9 @@ private:
     }
 
     // A finger drags the desk tray `tray` (a pair by its carrier) over `cell` and lets go:
-    // pressed where the tray is seen, carried there in a few moves (the carried tray
-    // finds the cell under it on every frame it is held) and released. Whatever the game
-    // makes of the release (a landing, or the tray flying home) is the result.
+    // pressed where the tray is seen, moved there in one frame (the carried tray finds the
+    // cell under it on every frame it is held) and released there the next. Whatever the
+    // game makes of the release (a landing, or the tray flying home) is the result.
     void DragOnto(Tray& tray, GridIndex cell) {
         engine::GameObject* carrier = tray.GetTrayType() == TrayType::TwoTwo ? ctrl_->GetDesk()->doubleTrayBottom()
                                                                              : &tray.gameObject();
@@ -376,14 +377,11 @@ private:
         engine::InputSystem& input = engine_.input();
         input.PushPointerDown(from);
         engine_.Tick(kFrame);
-        for (int i = 1; i <= kDragMoves; ++i) {
-            input.PushPointerMove(from + (to - from) * (static_cast<float>(i) / kDragMoves));
-            engine_.Tick(kFrame);
-        }
+        input.PushPointerMove(to);
+        engine_.Tick(kFrame);
         input.PushPointerUp(to);
         engine_.Tick(kFrame);
     }
-    static constexpr int kDragMoves = 2;
 
     // The flying rocket meets the cells by its trigger, frame by frame: at a coarse
     // frame it would jump over them.
@@ -454,8 +452,13 @@ private:
         }
     }
 
+    // Exactly `seconds` of game time, in settling frames and a last shorter one.
     void Advance(double seconds) {
-        for (long n = std::lround(seconds / kSettleFrame); n > 0; --n) engine_.Tick(kSettleFrame);
+        for (double left = seconds; left > 1e-6;) {
+            const float frame = static_cast<float>(std::min<double>(left, kSettleFrame));
+            engine_.Tick(frame);
+            left -= frame;
+        }
     }
 
     // Runs frames until no wait, one-shot timer or tween is left (or a long limit is reached).

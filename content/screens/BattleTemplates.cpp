@@ -1,5 +1,6 @@
 #include "content/screens/BattleTemplates.h"
 
+#include "content/screens/PropBarTemplates.h"
 #include "content/screens/ScreenStyle.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
@@ -88,6 +89,8 @@ GameObject* BuildBattle(engine::Transform* parent) {
     auto* targets = panel->AddComponent<TargetsManager>();
     targets->rectTransform = R(rect);
     d->targetManager = R(targets);
+
+    BuildPropBar(t);
     return root;
 }
 
@@ -115,6 +118,7 @@ GameObject* BuildTarget(engine::Transform* parent) {
 void RegisterBattleTemplates(engine::AssetRegistry& assets) {
     assets.RegisterTemplate("Dialog/BattleDialog", BuildBattle);
     assets.RegisterTemplate("Target", BuildTarget);
+    RegisterPropBarTemplates(assets);
     // The icons the target icons show: the figure kinds' (the animal table's IconId 0 to
     // 7) and the obstacles' a round can ask for (101 box, 102 grass, 103 lock box).
     for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 101, 102, 103})

@@ -46,8 +46,13 @@ void WinTipDialog::EliminateTip() {
         Close();
         return;
     }
-    if (engine::RectTransform* parent = content->parentRect())
-        content->SetAnchoredPosition(parent->ScreenToLocal(glm::vec2(screenPoint)) - parent->localPivotPosition());
+    if (engine::RectTransform* parent = content->parentRect()) {
+        // The anchored position counts from the content's anchor point in its parent's
+        // rectangle (the centre of the screen for a full-screen dialog).
+        const engine::UiRect area = parent->rect();
+        const glm::vec2 anchorPoint = area.min + content->anchorMin() * area.size;
+        content->SetAnchoredPosition(parent->ScreenToLocal(glm::vec2(screenPoint)) - anchorPoint);
+    }
     if (tipImage) {
         const AnimalConfigData* animal = ConfigManager::Instance().GetAnimalData(ctx.iconId);
         const int icon = animal ? animal->IconId : ctx.iconId;

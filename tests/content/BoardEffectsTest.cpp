@@ -132,6 +132,19 @@ TEST_F(BoardEffects, EliminateTipWithNoTargetIconStillRisesAndCloses) {
     EXPECT_FALSE(DialogUtil::IsDialogShowing<WinTipDialog>());
 }
 
+TEST_F(BoardEffects, EliminateTipAppearsWhereItsTrayStandsOnTheScreen) {
+    auto ctx = std::make_shared<WinTipDialogCtx>();
+    ctx->tipText = "+1";
+    ctx->origin = Cell(4, 0).GridPos();  // off the screen's centre, so an offset shows
+    WinTipDialog* tip = DialogUtil::ShowDialog<WinTipDialog>(ctx, DialogShowOption::kToast);
+    ASSERT_NE(tip, nullptr);
+    e.Tick(kFrame);
+    const glm::vec3 tray = camera->WorldToScreenPoint(ctx->origin);
+    const glm::vec4 shown = tip->content->LocalToScreen() * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(shown.x, tray.x, 2.0f);
+    EXPECT_LT(std::abs(shown.y - tray.y), 40.0f) << "started at the tray, one frame into its rise";
+}
+
 TEST_F(BoardEffects, TwoClearedTraysShowTwoTipsAtOnce) {
     for (int i = 0; i < 2; ++i) {
         auto ctx = std::make_shared<WinTipDialogCtx>();

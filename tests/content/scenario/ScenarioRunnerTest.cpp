@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "content/scenario/Scenario.h"
 #include "content/scenario/ScenarioRunner.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 
 namespace game::content {
@@ -72,6 +76,28 @@ TEST(ScenarioRunner, ATrayReleasedOverACellThatTakesNoTrayStaysOnTheDesk) {
         // The desk's own tray still lands where it is let go.
         EXPECT_EQ(out["steps"][1]["board"][5][3]["tray"], first["desk"][1]);
     }
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The run reads the scenario's own tables in place of the level's, and never writes the
+// shipped ones.
+TEST(ScenarioRunner, OwnTablesAreReadAndTheShippedTablesStayAsTheyAre) {
+    const std::filesystem::path config = engine::AssetRegistry::DefaultAssetsDir() / "config";
+    const std::string level = FileText(config / "Level_1.csv");
+    const std::string layout = FileText(config / "Stuff_1.csv");
+    const json out = Play("{" + Level("0,0,1,,0\\n") +
+                         R"(,"stuff_table":"RowID,Col1,Col2,Col3,Col4\n1,Box|2,,,\n2,,,,\n3,,,,\n4,,,,\n5,,,,\n6,,,,\n",)"
+                         R"("steps":[{"wait":0.2}]})");
+    EXPECT_EQ(out["steps"][0]["board"][0][0]["obstacle"], (json{{"type", "Box"}, {"hits", 2}}));
+    EXPECT_EQ(out["steps"][0]["state"]["targets"], (json{{"Udon", 1}}));
+    EXPECT_EQ(FileText(config / "Level_1.csv"), level);
+    EXPECT_EQ(FileText(config / "Stuff_1.csv"), layout);
 }
 
 // A pair's carrier is what the finger picks up: its upper half lands where it is let go

@@ -53,6 +53,34 @@ TEST_F(RectTransformTest, AnchorsPivotAndOffsetsGiveTheScreenRect) {
     EXPECT_FLOAT_EQ(dot->transform().position().y, 855);
 }
 
+// The layout pass hands each element its parent's rectangle from the root down; every
+// element must still land where its own rectangle, worked out on demand, says.
+TEST_F(RectTransformTest, TheLayoutPassAgreesWithEachElementsOwnRectangle) {
+    Screen::SetSize(540, 960);
+    Canvas* c = MakeCanvas();
+    auto* a = MakeImage(c->transform(), "a", {0, 0});
+    a->rectTransform().Stretch(40);
+    a->rectTransform().SetPivot({0, 0});
+    a->rectTransform().SetAnchoredPosition({15, 25});
+    auto* b = MakeImage(a->transform(), "b", {0, 0});
+    b->rectTransform().SetAnchors({0.25f, 0.5f}, {1, 1});
+    b->rectTransform().SetPivot({1, 0});
+    b->rectTransform().SetSizeDelta({-10, 20});
+    b->rectTransform().SetAnchoredPosition({-5, 7});
+    auto* d = MakeImage(b->transform(), "d", {30, 40});
+    d->rectTransform().Place({0, 1}, {30, 40}, {12, -9});
+    auto* e = MakeImage(d->transform(), "e", {0, 0});
+    e->rectTransform().Stretch(3);
+    engine.Tick(0.016f);
+    for (const Image* element : {a, b, d, e}) {
+        SCOPED_TRACE(element->gameObject().name());
+        const RectTransform& r = element->rectTransform();
+        const glm::vec2 pivot(r.LocalToScreen() * glm::vec4(0, 0, 0, 1));
+        EXPECT_NEAR(r.transform().position().x, pivot.x, 1e-3f);
+        EXPECT_NEAR(r.transform().position().y, pivot.y, 1e-3f);
+    }
+}
+
 TEST_F(RectTransformTest, RotatedElementsAreHitByTheirTurnedShape) {
     Canvas* c = MakeCanvas();
     auto* img = MakeImage(c->transform(), "bar", {400, 20}, {0, 0});
