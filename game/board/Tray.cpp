@@ -247,6 +247,9 @@ void Tray::PlaceOn(Grid& grid) {
     grid.SetTray(this);
     isBePlaced_ = true;
     trayType_ = TrayType::One;
+    // A slide-in onto the desk or a flight home still under way would carry the tray
+    // off its cell again.
+    engine::tween::Kill(gameObject());
     engine::tween::Move(transform(), grid.GridPos(), kSettleSeconds);
     transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
