@@ -22,9 +22,9 @@
 
 #include "app/CommonOptions.h"
 #include "app/GameRun.h"
-#include "app/PlayerRoute.h"
 #include "app/WindowSession.h"
 #include "content/board/BoardSandbox.h"
+#include "content/flow/PlayerRoute.h"
 #include "content/demo/DemoScene.h"
 #include "content/scenario/Scenario.h"
 #include "content/scenario/ScenarioRunner.h"
@@ -34,6 +34,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/localization/Localization.h"
+#include "game/data/UserDataManager.h"
 #include "game/flow/GameLauncher.h"
 
 namespace {
@@ -120,6 +121,8 @@ void ChooseLanguage(engine::Engine& e, const std::string& lang) {
         Fail("no language called '" + lang + "' (the game has " + known + ")", 2);
     }
     loc.SetCurrentLanguage(lang);
+    // As a player who chose it in the language list: the list then ticks it too.
+    game::UserDataManager::UserData().CurrentLanguage = lang;
 }
 
 void LoadLanguage(engine::Engine& e, const std::string& lang) {
@@ -173,13 +176,15 @@ std::string ReadScenarioFile(const std::string& file) {
 void PictureScenario(const ScreenshotRequest& r, const engine::gl::WindowOptions& options) {
     std::unique_ptr<app::WindowSession> session;
     game::content::ScenarioWatcher watcher;
-    watcher.started = [&](engine::Engine& e) {
-        LoadLanguage(e, r.lang);
+    watcher.started = [&](engine::Engine& e) { LoadLanguage(e, r.lang); };
+    // The window comes once the steps are played: drawing every frame of their settling
+    // would only make the picture slow.
+    watcher.finished = [&](engine::Engine& e) {
         std::string error;
         session = app::WindowSession::Open(e, options, &error);
         if (!session) Fail(error, kNoGraphics);
+        FramesThenPicture(e, *session, r);
     };
-    watcher.finished = [&](engine::Engine& e) { FramesThenPicture(e, *session, r); };
     watcher.closing = [&](engine::Engine&) { session.reset(); };
     try {
         game::content::RunScenario(game::content::ReadScenario(ReadScenarioFile(r.scenario)), watcher);
@@ -206,7 +211,7 @@ void TakeScreenshot(const ScreenshotRequest& r) {
     engine::Engine e;
     app::ApplyCommonOptions(common, e);
     LoadLanguage(e, r.lang);
-    if (r.scene == "Launch" || app::PlayerRoute::IsPlace(r.scene)) {
+    if (r.scene == "Launch" || game::content::PlayerRoute::IsPlace(r.scene)) {
         app::StartGame(e);  // the game itself, from its start-up on
     } else {
         game::content::RegisterDemoScene(e.assets());
@@ -218,8 +223,8 @@ void TakeScreenshot(const ScreenshotRequest& r) {
     std::string error;
     auto session = app::WindowSession::Open(e, options, &error);
     if (!session) Fail(error, kNoGraphics);
-    if (app::PlayerRoute::IsPlace(r.scene)) {
-        if (!app::PlayerRoute::Reach(e, r.scene, [&] { session->Frame(kFrame); }, &error)) Fail(error, 1);
+    if (game::content::PlayerRoute::IsPlace(r.scene)) {
+        if (!game::content::PlayerRoute::Reach(e, r.scene, [&] { session->Frame(kFrame); }, &error)) Fail(error, 1);
         ChooseLanguage(e, r.lang);  // over anything the flow restored on the way
     }
     FramesThenPicture(e, *session, r);

@@ -362,6 +362,8 @@ void Tray::OnCLickUp(bool isReturnOrigin) {
         BoardSceneKit::PlaySound("EffectAudio_TrayUnPlace");
     } else {
         PlaceOn(*cell);
+        // The player's drops in the log: what a bug report or a window test reads back.
+        engine::log::Info("tray placed on cell {},{}", cell->Index().row, cell->Index().column);
         cell->OnTrayLeftAnim();
         lastNearGrid_.Reset();
         BoardSceneKit::PlaySound("EffectAudio_TrayPlace");
