@@ -1,6 +1,10 @@
 #include "content/scenario/ScenarioRunner.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <string_view>
 
 #include "content/flow/GameScenes.h"
 #include "engine/assets/AssetRegistry.h"
@@ -60,9 +65,25 @@ constexpr float kSettleFrame = 0.2f;
 constexpr double kSettleLimitSeconds = 120.0;
 constexpr double kStartLimitSeconds = 30.0;
 
+constexpr std::string_view kRunFolderPrefix = "critter-bench-scenario-";
+
 std::filesystem::path UniqueName(const std::filesystem::path& parent) {
     std::random_device rd;
-    return parent / ("critter-bench-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+    return parent / (std::string(kRunFolderPrefix) + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+}
+
+// Folders left by runs whose process was killed before it could remove them: named after
+// a process that no longer exists.
+void RemoveOrphanedRunFolders(const std::filesystem::path& parent) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(kRunFolderPrefix)) continue;
+        const long pid = std::strtol(name.c_str() + kRunFolderPrefix.size(), nullptr, 10);
+        std::error_code ignored;
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            std::filesystem::remove_all(it->path(), ignored);
+    }
 }
 
 // A private folder for the run's save, preferences and tables, removed afterwards. It
@@ -74,7 +95,9 @@ public:
         std::error_code ec;
         const std::filesystem::path memory = "/dev/shm";
         const bool inMemory = std::filesystem::is_directory(memory, ec) && ::access(memory.c_str(), W_OK) == 0;
-        path_ = UniqueName(inMemory ? memory : std::filesystem::temp_directory_path());
+        const std::filesystem::path parent = inMemory ? memory : std::filesystem::temp_directory_path();
+        RemoveOrphanedRunFolders(parent);
+        path_ = UniqueName(parent);
         std::filesystem::create_directories(path_, ec);
         if (ec) throw ScenarioError("cannot make a folder for the run: " + ec.message());
     }
@@ -280,9 +303,10 @@ private:
     // From the hall into the battle the way its start button goes, until the level stands.
     void EnterBattle() {
         GameplayFlowHandler::Instance().EnterBattleScene();
-        for (double t = 0.0; !(ctrl_ = Battle()) || !BenchBuilt(); t += kSettleFrame) {
+        // The scene and the bench's cells are made frame by frame: a player's frames.
+        for (double t = 0.0; !(ctrl_ = Battle()) || !BenchBuilt(); t += kFrame) {
             if (t > kStartLimitSeconds) throw ScenarioError("the battle did not start");
-            engine_.Tick(kSettleFrame);
+            engine_.Tick(kFrame);
         }
         ctrl_->SetObserver(&log_);
         Settle();
@@ -358,9 +382,9 @@ private:
     }
 
     // A finger drags the desk tray `tray` (a pair by its carrier) over `cell` and lets go:
-    // pressed where the tray is seen, carried there in a few moves (the carried tray
-    // finds the cell under it on every frame it is held) and released. Whatever the game
-    // makes of the release (a landing, or the tray flying home) is the result.
+    // pressed where the tray is seen, moved there in one frame (the carried tray finds the
+    // cell under it on every frame it is held) and released there the next. Whatever the
+    // game makes of the release (a landing, or the tray flying home) is the result.
     void DragOnto(Tray& tray, GridIndex cell) {
         engine::GameObject* carrier = tray.GetTrayType() == TrayType::TwoTwo ? ctrl_->GetDesk()->doubleTrayBottom()
                                                                              : &tray.gameObject();
@@ -377,14 +401,11 @@ private:
         engine::InputSystem& input = engine_.input();
         input.PushPointerDown(from);
         engine_.Tick(kFrame);
-        for (int i = 1; i <= kDragMoves; ++i) {
-            input.PushPointerMove(from + (to - from) * (static_cast<float>(i) / kDragMoves));
-            engine_.Tick(kFrame);
-        }
+        input.PushPointerMove(to);
+        engine_.Tick(kFrame);
         input.PushPointerUp(to);
         engine_.Tick(kFrame);
     }
-    static constexpr int kDragMoves = 2;
 
     // The flying rocket meets the cells by its trigger, frame by frame: at a coarse
     // frame it would jump over them.
@@ -464,14 +485,15 @@ private:
         }
     }
 
-    // Runs frames until no wait, one-shot timer or tween is left (or a long limit is reached).
+    // Runs frames until no wait, one-shot timer or tween that ends is left (an endless one,
+    // such as the guide's pointing hand, plays on), or a long limit is reached.
     void Settle(float frame = kSettleFrame) {
         for (double t = 0.0; t < kSettleLimitSeconds; t += frame) {
             engine_.Tick(frame);
             // The idle animations' timer repeats for as long as the level plays.
             const size_t repeating = ctrl_ && ctrl_->IdleTimerActive() ? 1 : 0;
             if (engine_.tasks().pendingWaitCount() == 0 && engine_.timers().activeCount() <= repeating &&
-                engine_.tweens().activeCount() == 0)
+                engine_.tweens().endingCount() == 0)
                 return;
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenCore.h"
@@ -63,6 +64,12 @@ void TweenManager::KillAll(bool complete) {
 
 size_t TweenManager::activeCount() const {
     return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(*t); }));
+}
+
+size_t TweenManager::endingCount() const {
+    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) {
+        return Live(*t) && !std::isinf(t->Span());
+    }));
 }
 
 }  // namespace engine

@@ -36,6 +36,9 @@ public:
     void KillAll(bool complete = false);
 
     size_t activeCount() const;
+    // The running tweens that end by themselves (endless loops left out): what a caller
+    // waiting for the scene to come to rest waits for.
+    size_t endingCount() const;
 
 private:
     Engine& engine_;

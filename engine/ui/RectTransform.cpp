@@ -120,17 +120,20 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const {
     return rect().Contains(ScreenToLocal(screen));
 }
 
-void RectTransform::SyncTransform() { SyncTransformIn(IsRootCanvas() ? UiRect{} : ParentArea()); }
+void RectTransform::SyncTransform() {
+    if (IsRootCanvas()) {
+        // A root canvas maps canvas units to pixels; its ancestors (dialog containers)
+        // sit at the origin, so its children's world positions come out in pixels.
+        Transform& t = transform();
+        t.SetLocalPosition(glm::vec3(0.0f));
+        t.SetLocalScale(glm::vec3(GetComponent<Canvas>()->scaleFactor()));
+        return;
+    }
+    SyncTransformIn(ParentArea());
+}
 
 UiRect RectTransform::SyncTransformIn(const UiRect& parentArea) {
     Transform& t = transform();
-    if (const Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) {
-        // A root canvas maps canvas units to pixels; its ancestors (dialog containers)
-        // sit at the origin, so its children's world positions come out in pixels.
-        t.SetLocalPosition(glm::vec3(0.0f));
-        t.SetLocalScale(glm::vec3(c->scaleFactor()));
-        return {glm::vec2(0.0f), c->size()};
-    }
     t.SetLocalPosition(glm::vec3(PivotIn(parentArea), t.localPosition().z));
     const glm::vec2 s = SizeIn(parentArea);
     return {-pivot_ * s, s};

@@ -71,9 +71,9 @@ public:
     // The rectangle this element's parent lays it out in: the parent's rect(), or the
     // screen's under a parent that is no interface element.
     UiRect ParentArea() const;
-    // SyncTransform() with that rectangle already worked out, for a pass that walks the
-    // tree from its root and hands each element its parent's answer; it answers the
-    // element's rect(), the area of its children.
+    // SyncTransform() of an element below a root canvas with that rectangle already
+    // worked out, for a pass that walks the tree from its root canvas and hands each
+    // element its parent's answer; it answers the element's rect(), its children's area.
     UiRect SyncTransformIn(const UiRect& parentArea);
 
 private:

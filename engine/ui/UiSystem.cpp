@@ -33,8 +33,9 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
 namespace {
 
 // `area` is the rectangle t's parent lays t out in. Each element's rectangle is worked
-// out once and handed down, rather than every element climbing to its canvas again.
-void LayoutTree(Transform& t, const UiRect& area) {
+// out once and handed down, rather than every element climbing to its canvas again;
+// below its root canvas no element is a root canvas.
+void LayoutTree(Transform& t, const UiRect& area, bool isRoot) {
     GameObject& g = t.gameObject();
     if (!g.IsAlive() || !g.activeSelf()) return;
     std::vector<LayoutGroup*> groups;
@@ -42,8 +43,15 @@ void LayoutTree(Transform& t, const UiRect& area) {
     for (LayoutGroup* lg : groups)
         if (lg->enabled()) lg->Apply();
     UiRect childArea{glm::vec2(0.0f), glm::vec2(Screen::width(), Screen::height())};
-    if (auto* r = g.GetComponent<RectTransform>()) childArea = r->SyncTransformIn(area);
-    for (Transform* child : t.children()) LayoutTree(*child, childArea);
+    if (auto* r = g.GetComponent<RectTransform>()) {
+        if (isRoot) {
+            r->SyncTransform();
+            childArea = r->rect();
+        } else {
+            childArea = r->SyncTransformIn(area);
+        }
+    }
+    for (Transform* child : t.children()) LayoutTree(*child, childArea, false);
 }
 
 template <class F>
@@ -64,8 +72,7 @@ void VisitGraphics(Transform& t, bool blocked, F& f) {
 }  // namespace
 
 void UiSystem::UpdateLayout() {
-    // A root canvas covers the whole canvas whatever stands above it.
-    for (Canvas* c : RootCanvases()) LayoutTree(c->transform(), UiRect{});
+    for (Canvas* c : RootCanvases()) LayoutTree(c->transform(), UiRect{}, true);
 }
 
 void UiSystem::ForEachGraphic(const std::function<void(Graphic&)>& fn) const {

@@ -11,6 +11,7 @@
 // slot 1 has no tray left, the hand starts from the first tray still waiting on the
 // desk, and with none it stays hidden. Closing the guide early (the way home) puts back
 // everything it changed: the mask goes, the cells lose their tint.
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>

@@ -13,7 +13,6 @@
 // (OnNextLevel) ends any aiming left over and recomputes the buttons.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include <glm/vec2.hpp>
@@ -45,8 +44,6 @@ public:
     static constexpr const char* kNoCoinsTip = "Insufficient Coins!";
     // The buttons' indices for OnClick; the props' equal their PropType values.
     static constexpr int kClose = 0;
-
-    using OnClickDelegate = std::function<void()>;
 
     // Set with the template.
     std::array<engine::Ref<UIPropItem>, 3> list;                   // refresh, hammer, rocket
@@ -85,12 +82,13 @@ public:
     void UpdateState();
     void UpdateGrey();
 
+    // The hammer or the rocket is being aimed.
     bool aiming() const { return index == static_cast<int>(PropType::OneRemove) || index == static_cast<int>(PropType::ColumnRemove); }
+
+private:
     // The cell under the screen point `screen`, whatever of the board the ray meets first
     // (the cell, the tray on it or its obstacle); null off the board.
     static Grid* CellUnder(glm::vec2 screen);
-
-private:
     UIPropItem* Item(int prop) const;
     void OnNextLevel();
     engine::GameObject* Create(const char* address, glm::vec3 at) const;

@@ -13,6 +13,7 @@
 namespace {
 
 using testing_support::GameDriver;
+using testing_support::TempDir;
 
 class HallFlowTest : public testing::Test {
 protected:
@@ -120,6 +121,40 @@ TEST_F(HallFlowTest, TheLanguageSwitchChangesEveryVisibleLabelInTheHallAndTheBat
     ASSERT_TRUE(game.ReadSave(&saved));
     EXPECT_EQ(saved.CurrentLanguage, "Chinese (Simplified)");
     EXPECT_EQ(saved.PhysicalPower, 5);  // starting a level costs nothing
+}
+
+// Progress made by pointer in one run is what the next start of the game shows.
+TEST(RelaunchFlowTest, TheNextStartShowsTheLevelStepAndTheStaminaSpentInTheRunBefore) {
+    TempDir folder;
+    {
+        GameDriver game(1, folder.path());
+        game.PrepareSave([](game::UserData& data) {
+            data.IsGuideFinish = true;
+            data.CurLevel = 5;
+            data.CoinNum = 1234;
+        });
+        ASSERT_TRUE(game.Launch());
+        ASSERT_TRUE(game.Tap("StartDialog/AddLevelBtn"));
+        EXPECT_TRUE(game.Shows("6"));
+        ASSERT_TRUE(game.Tap("StartDialog/StartBtn"));
+        ASSERT_TRUE(game.Until([&] { return game.Battle() && game.Showing("BattleDialog"); }, "the battle screen"));
+        game.Seconds(1.5);
+        ASSERT_TRUE(game.Tap("BattleDialog/HomeBtn"));
+        ASSERT_TRUE(game.Tap("ExitGameDialog/ExitBtn"));
+        ASSERT_TRUE(game.Until([&] { return game.Showing("StartDialog"); }, "the hall after leaving"));
+        game.Quit();
+        EXPECT_EQ(game.problems(), std::vector<std::string>{});
+    }
+    GameDriver again(1, folder.path());
+    ASSERT_TRUE(again.Launch());
+    EXPECT_EQ(again.TextAt("StartDialog/Stamina"), "4");
+    EXPECT_EQ(again.TextAt("StartDialog/Coins"), "1234");
+    EXPECT_TRUE(again.Shows("6"));
+    game::UserData saved;
+    ASSERT_TRUE(again.ReadSave(&saved));
+    EXPECT_EQ(saved.CurLevel, 6);
+    EXPECT_EQ(saved.PhysicalPower, 4);
+    EXPECT_EQ(again.problems(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -77,15 +77,16 @@ std::vector<std::string> Split(std::string_view path) {
 
 }  // namespace
 
-GameDriver::GameDriver(uint64_t seed)
-    : wall_(std::make_shared<engine::ManualWallClock>(std::chrono::system_clock::time_point(kStart))),
+GameDriver::GameDriver(uint64_t seed, std::optional<std::filesystem::path> folder)
+    : folder_(folder ? *folder : ownFolder_.emplace().path()),
+      wall_(std::make_shared<engine::ManualWallClock>(std::chrono::system_clock::time_point(kStart))),
       engine_({nullptr, wall_}),
       capture_([this](spdlog::level::level_enum level, const std::string& line) {
           if (level >= spdlog::level::warn && line.find("API initialize failed") == std::string::npos)
               problems_.push_back(line);
       }) {
     ReleaseAll();
-    engine_.platform().SetPaths(engine::Paths(dir_ / "data", dir_ / "config"));
+    engine_.platform().SetPaths(engine::Paths(folder_ / "data", folder_ / "config"));
     engine::Screen::SetSize(540, 960);
     engine::Random::Seed(seed);
 }
@@ -131,8 +132,9 @@ testing::AssertionResult GameDriver::Until(const std::function<bool()>& conditio
 }
 
 std::vector<engine::GameObject*> GameDriver::VisibleObjects() const {
-    std::vector<engine::Scene*> scenes = const_cast<engine::Engine&>(engine_).scenes().loadedScenes();
-    scenes.push_back(&const_cast<engine::Engine&>(engine_).scenes().dontDestroyScene());
+    engine::SceneManager& manager = engine::Engine::Get().scenes();  // the driver's engine is the current one
+    std::vector<engine::Scene*> scenes = manager.loadedScenes();
+    scenes.push_back(&manager.dontDestroyScene());
     std::vector<engine::GameObject*> out;
     for (engine::Scene* scene : scenes)
         for (engine::GameObject* root : scene->GetRootGameObjects()) CollectVisible(root->transform(), out);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,9 @@ public:
     // Plenty for any one step of a flow (a scene switch, a level's end) at 1/30 s.
     static constexpr int kPatienceFrames = 900;
 
-    explicit GameDriver(uint64_t seed = 1);
+    // Data and config folders in a fresh temporary folder, or under `folder` (which the
+    // caller keeps, e.g. to start the game a second time on what the first run saved).
+    explicit GameDriver(uint64_t seed = 1, std::optional<std::filesystem::path> folder = std::nullopt);
     ~GameDriver();
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
@@ -111,7 +114,8 @@ public:
 private:
     std::vector<engine::GameObject*> VisibleObjects() const;
 
-    TempDir dir_;
+    std::optional<TempDir> ownFolder_;
+    std::filesystem::path folder_;
     std::shared_ptr<engine::ManualWallClock> wall_;
     engine::Engine engine_;
     std::vector<std::string> problems_;

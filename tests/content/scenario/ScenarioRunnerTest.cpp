@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +100,23 @@ TEST(ScenarioRunner, OwnTablesAreReadAndTheShippedTablesStayAsTheyAre) {
     EXPECT_EQ(out["steps"][0]["state"]["targets"], (json{{"Udon", 1}}));
     EXPECT_EQ(FileText(config / "Level_1.csv"), level);
     EXPECT_EQ(FileText(config / "Stuff_1.csv"), layout);
+}
+
+// A run killed before it could clean up leaves its folder; the next run removes folders of
+// processes that are gone and leaves those of live ones alone.
+TEST(ScenarioRunner, FoldersOfKilledRunsAreRemovedByTheNextRun) {
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::is_directory("/dev/shm", ec)
+                                             ? std::filesystem::path("/dev/shm")
+                                             : std::filesystem::temp_directory_path();
+    const std::filesystem::path gone = parent / "critter-bench-scenario-2147483000-1";  // beyond any pid
+    const std::filesystem::path live = parent / ("critter-bench-scenario-" + std::to_string(::getpid()) + "-1");
+    std::filesystem::create_directories(gone / "data", ec);
+    std::filesystem::create_directories(live, ec);
+    Play(R"({"layout":false,"steps":[{"wait":0.2}]})");
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_TRUE(std::filesystem::exists(live));
+    std::filesystem::remove_all(live, ec);
 }
 
 // A pair's carrier is what the finger picks up: its upper half lands where it is let go

@@ -98,6 +98,20 @@ TEST_F(Tweens, EndlessLoopsRunUntilKilled) {
     EXPECT_EQ(engine.tweens().activeCount(), 0u);
 }
 
+TEST_F(Tweens, OnlyTweensThatEndByThemselvesCountAsEnding) {
+    Tween endless = Value(1.0f, 0.5).SetLoops(-1, LoopType::Yoyo);
+    Tween once = tween::MoveX(tr, 2.0f, 0.5);
+    Sequence looping = tween::MakeSequence();
+    looping.Append(tween::MoveY(tr, 1.0f, 0.25)).SetLoops(-1);
+    Frames(1);
+    EXPECT_EQ(engine.tweens().activeCount(), 3u);
+    EXPECT_EQ(engine.tweens().endingCount(), 1u);
+    Frames(4);  // past the half second
+    EXPECT_FALSE(once.IsActive());
+    EXPECT_EQ(engine.tweens().activeCount(), 2u);
+    EXPECT_EQ(engine.tweens().endingCount(), 0u);
+}
+
 TEST_F(Tweens, SequenceInsertStartsAtItsTimeAndAppendFollowsTheEnd) {
     Sequence s = tween::MakeSequence();
     s.Append(tween::MoveY(tr, 1.0f, 1.0).SetEase(Ease::Linear))

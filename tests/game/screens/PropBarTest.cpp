@@ -10,6 +10,7 @@
 #include "game/battle_screens/UIPropItem.h"
 #include "game/battle_screens/UIPropView.h"
 #include "game/board/BlackMask.h"
+#include "game/board/HandleView.h"
 #include "game/data/ConfigManager.h"
 #include "game/level/RocketColView.h"
 #include "game/platform/FirebaseManager.h"
@@ -261,6 +262,24 @@ TEST_F(PropBarTest, TheRocketAimedAtAColumnClearsThatColumnOnly) {
     EXPECT_EQ(elsewhere[0]->GetTray(), survivor);
     EXPECT_EQ(UserDataManager::UserData().CoinNum, 5);
     EXPECT_EQ(Owned(kRocket), 0);
+}
+
+TEST_F(PropBarTest, TheFirstPressOfANewHammerClosesItsPointerForGood) {
+    ASSERT_TRUE(EnterBattle([](UserData& d) {
+        d.CurLevel = 11;
+        d.IsGuideFinish = true;  // the hammer's first-time flag stays unset
+    }));
+    auto hands = [] { return Item(kHammer)->gameObject().GetComponentsInChildren<HandleView>().size(); };
+    ASSERT_GE(hands(), 1u);
+    EXPECT_TRUE(Item(kRocket)->gameObject().GetComponentsInChildren<HandleView>().size() >= 1u);
+    EXPECT_EQ(Item(kRefresh)->gameObject().GetComponentsInChildren<HandleView>().size(), 0u);
+    Tap(Item(kHammer));
+    EXPECT_EQ(hands(), 0u);
+    EXPECT_TRUE(UserDataManager::UserData().IsHammerUnlock);
+    EXPECT_FALSE(UserDataManager::UserData().IsRocketUnlock);
+    Tap(Bar()->closeTran->GetComponent<engine::RectTransform>());
+    Frames(10);
+    EXPECT_EQ(hands(), 0u);  // and leaving the aim brings none back
 }
 
 TEST_F(PropBarTest, ClosingTheAimUsesNothing) {
