@@ -22,9 +22,9 @@
 
 #include "app/CommonOptions.h"
 #include "app/GameRun.h"
-#include "app/PlayerRoute.h"
 #include "app/WindowSession.h"
 #include "content/board/BoardSandbox.h"
+#include "content/flow/PlayerRoute.h"
 #include "content/demo/DemoScene.h"
 #include "content/scenario/Scenario.h"
 #include "content/scenario/ScenarioRunner.h"
@@ -206,7 +206,7 @@ void TakeScreenshot(const ScreenshotRequest& r) {
     engine::Engine e;
     app::ApplyCommonOptions(common, e);
     LoadLanguage(e, r.lang);
-    if (r.scene == "Launch" || app::PlayerRoute::IsPlace(r.scene)) {
+    if (r.scene == "Launch" || game::content::PlayerRoute::IsPlace(r.scene)) {
         app::StartGame(e);  // the game itself, from its start-up on
     } else {
         game::content::RegisterDemoScene(e.assets());
@@ -218,8 +218,8 @@ void TakeScreenshot(const ScreenshotRequest& r) {
     std::string error;
     auto session = app::WindowSession::Open(e, options, &error);
     if (!session) Fail(error, kNoGraphics);
-    if (app::PlayerRoute::IsPlace(r.scene)) {
-        if (!app::PlayerRoute::Reach(e, r.scene, [&] { session->Frame(kFrame); }, &error)) Fail(error, 1);
+    if (game::content::PlayerRoute::IsPlace(r.scene)) {
+        if (!game::content::PlayerRoute::Reach(e, r.scene, [&] { session->Frame(kFrame); }, &error)) Fail(error, 1);
         ChooseLanguage(e, r.lang);  // over anything the flow restored on the way
     }
     FramesThenPicture(e, *session, r);

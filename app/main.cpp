@@ -14,6 +14,7 @@
 #include "app/TableCommand.h"
 #include "tools/ReplayCommand.h"
 #include "tools/ScenarioCommand.h"
+#include "tools/SoakCommand.h"
 #include "tools/BalanceCommand.h"
 #include "tools/BotCommand.h"
 #ifdef CB_HAVE_WINDOW
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     RegisterTableCommand(cli);
     RegisterScenarioCommand(cli);
     RegisterReplayCommand(cli);
+    RegisterSoakCommand(cli);
     RegisterBotCommand(cli);
     RegisterBalanceCommand(cli);
 #ifdef CB_HAVE_WINDOW

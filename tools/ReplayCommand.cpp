@@ -1,6 +1,7 @@
 #include "tools/ReplayCommand.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -38,7 +39,16 @@ struct Options {
     std::string record;
     int noisy = 0;
     std::uint32_t seed = 1;
+    std::string save;  // folder for the random plays' records
 };
+
+void Save(const json& record, const std::string& folder, std::uint32_t seed) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = std::filesystem::path(folder) / ("noisy-" + std::to_string(seed) + ".json");
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << record.dump() << "\n";
+    if (!out) throw ScenarioError(file.string() + ": cannot be written");
+}
 
 int Run(const Options& o) {
     if (!o.record.empty()) {
@@ -57,8 +67,9 @@ int Run(const Options& o) {
     for (const std::string& file : o.files) count(PlayRecord::Replay(ReadJson(file)), file);
     for (int i = 0; i < o.noisy; ++i) {
         const std::uint32_t seed = o.seed + static_cast<std::uint32_t>(i);
-        count(PlayRecord::Replay(PlayRecord::Record(game::content::NoisyPlay::Make(seed))),
-              "noisy play " + std::to_string(seed));
+        const json record = PlayRecord::Record(game::content::NoisyPlay::Make(seed));
+        if (!o.save.empty()) Save(record, o.save, seed);
+        count(PlayRecord::Replay(record), "noisy play " + std::to_string(seed));
     }
     std::cout << "plays " << plays << ", steps " << steps << ", divergences " << divergences << "\n";
     return divergences == 0 ? 0 : 1;
@@ -74,6 +85,7 @@ void RegisterReplayCommand(CLI::App& app) {
     cmd->add_option("--record", o.record, "Print the play record of this scenario file instead");
     cmd->add_option("--noisy", o.noisy, "Also record and replay this many random players' plays");
     cmd->add_option("--seed", o.seed, "First seed of the random plays");
+    cmd->add_option("--save", o.save, "Also write the random plays' records into this folder (noisy-SEED.json)");
     cmd->callback([] {
         engine::log::Init();
         spdlog::set_level(spdlog::level::err);

@@ -1,32 +1,17 @@
 #include "content/soak/NoisyPlay.h"
 
-#include <random>
 #include <string>
 #include <vector>
 
+#include "content/soak/SoakDice.h"
 #include "game/board/DrinkType.h"
 
 namespace game::content {
-namespace {
 
 using nlohmann::json;
 
-// Raw engine output with modulo, so the scenario is the same with every standard library.
-class Dice {
-public:
-    explicit Dice(std::uint32_t seed) : engine_(seed) {}
-    int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint32_t>(n)); }
-    int From(int lo, int hi) { return lo + Below(hi - lo + 1); }
-
-private:
-    std::mt19937 engine_;
-};
-
-
-}  // namespace
-
 json NoisyPlay::Make(std::uint32_t seed) {
-    Dice dice(seed);
+    SoakDice dice(seed);
     json steps = json::array();
     const int count = dice.From(kMinSteps, kMaxSteps);
     // Few kinds, so groups of six form and clear as they would in a real play.

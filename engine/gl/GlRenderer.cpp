@@ -45,11 +45,10 @@ bool GlRenderer::Init(std::string* error) {
         *error = "the OpenGL driver lacks " + missing;
         return false;
     }
-    lit_ = std::make_unique<ShaderProgram>(gl_, gles_);
     depth_ = std::make_unique<ShaderProgram>(gl_, gles_);
     outline_ = std::make_unique<ShaderProgram>(gl_, gles_);
     quad_ = std::make_unique<ShaderProgram>(gl_, gles_);
-    if (!lit_->Build(shaders::kLitVertex, shaders::kLitFragment, error) ||
+    if (!lit_.Build(gl_, gles_, error) ||
         !depth_->Build(shaders::kDepthVertex, shaders::kDepthFragment, error) ||
         !outline_->Build(shaders::kOutlineVertex, shaders::kOutlineFragment, error) ||
         !quad_->Build(shaders::kQuadVertex, shaders::kQuadFragment, error))
@@ -59,9 +58,11 @@ bool GlRenderer::Init(std::string* error) {
     quads_ = std::make_unique<QuadBatch>(gl_);
     shadow_ = std::make_unique<ShadowMap>(gl_, kShadowMapSize);
     interface_ = std::make_unique<InterfacePass>(*quads_, *textures_);
-    lit_->Use();
-    lit_->Set("uTexture", 0);
-    lit_->Set("uShadowMap", kShadowUnit);
+    for (int i = 0; i < LitPrograms::kCount; ++i) {
+        lit_.at(i).Use();
+        lit_.at(i).Set("uTexture", 0);
+        lit_.at(i).Set("uShadowMap", kShadowUnit);
+    }
     quad_->Use();
     quad_->Set("uTexture", 0);
     return true;
@@ -155,31 +156,32 @@ void GlRenderer::DrawCamera(const Camera& camera) {
     gl_.FrontFace(glm::determinant(glm::mat3(view)) < 0.0f ? GL_CW : GL_CCW);
     const LayerMask mask = camera.cullingMask();
 
-    lit_->Use();
-    lit_->Set("uViewProj", viewProj);
-    lit_->Set("uCameraPos", eye);
-    lit_->Set("uLightDir", list_.light.direction);
-    lit_->Set("uLightColor", list_.light.color * list_.light.intensity);
-    lit_->Set("uAmbient", list_.light.ambient);
-    lit_->Set("uShadowStrength", list_.light.shadowStrength);
-    lit_->Set("uUseShadow", shadowDrawn_ ? 1 : 0);
-    lit_->Set("uLightViewProj", shadow_->lightViewProj());
-    lit_->Set("uShadowTexel", glm::vec2(1.0f / float(shadow_->size())));
+    cameraViewProj_ = viewProj;
+    cameraEye_ = eye;
+    litPrimed_.fill(false);
     gl_.ActiveTexture(GL_TEXTURE0 + kShadowUnit);
     gl_.BindTexture(GL_TEXTURE_2D, shadow_->texture());
     gl_.ActiveTexture(GL_TEXTURE0);
 
     gl_.Disable(GL_BLEND);
     gl_.Enable(GL_CULL_FACE);
-    std::vector<const MeshDraw*> blended;
+    std::vector<const MeshDraw*> opaque, blended;
     for (const MeshDraw& d : list_.meshes) {
         if (!mask.Contains(d.layer)) continue;
-        if (d.material->transparent()) {
-            blended.push_back(&d);
-            continue;
-        }
-        if (d.material->outline) DrawOutline(d, viewProj);
-        DrawMesh(d, viewProj);
+        (d.material->transparent() ? blended : opaque).push_back(&d);
+    }
+    // Opaque near to far: what is hidden then fails the depth test before it is shaded,
+    // which a software rasteriser feels at every pixel of the covered board.
+    auto distance = [&](const MeshDraw* d) {
+        const Bounds& b = d->mesh->bounds();
+        const glm::vec3 centre = b.empty ? glm::vec3(0.0f) : 0.5f * (b.min + b.max);
+        return glm::length(glm::vec3(d->model * glm::vec4(centre, 1.0f)) - eye);
+    };
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [&](const MeshDraw* a, const MeshDraw* b) { return distance(a) < distance(b); });
+    for (const MeshDraw* d : opaque) {
+        if (d->material->outline) DrawOutline(*d, viewProj);
+        DrawMesh(*d);
     }
 
     // Blended surfaces far to near, over what is opaque, without hiding each other.
@@ -191,21 +193,36 @@ void GlRenderer::DrawCamera(const Camera& camera) {
     gl_.DepthMask(GL_FALSE);
     for (const MeshDraw* d : blended) {
         if (d->material->outline) DrawOutline(*d, viewProj);
-        DrawMesh(*d, viewProj);
+        DrawMesh(*d);
     }
     DrawSpritesAndParticles(camera, viewProj);
     gl_.DepthMask(GL_TRUE);
     gl_.Disable(GL_BLEND);
 }
 
-void GlRenderer::DrawMesh(const MeshDraw& d, const glm::mat4& viewProj) {
-    lit_->Use();
-    lit_->Set("uViewProj", viewProj);
-    lit_->Set("uModel", d.model);
-    lit_->Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(d.model))));
-    lit_->Set("uColor", d.material->color);
-    lit_->Set("uUnlit", d.material->unlit ? 1 : 0);
-    lit_->Set("uUseTexture", d.material->texture ? 1 : 0);
+ShaderProgram& GlRenderer::LitFor(const Material& material) {
+    const int index = LitPrograms::IndexOf(material.unlit, material.texture != nullptr, shadowDrawn_);
+    ShaderProgram& p = lit_.at(index);
+    p.Use();
+    if (!litPrimed_[size_t(index)]) {
+        litPrimed_[size_t(index)] = true;
+        p.Set("uViewProj", cameraViewProj_);
+        p.Set("uCameraPos", cameraEye_);
+        p.Set("uLightDir", list_.light.direction);
+        p.Set("uLightColor", list_.light.color * list_.light.intensity);
+        p.Set("uAmbient", list_.light.ambient);
+        p.Set("uShadowStrength", list_.light.shadowStrength);
+        p.Set("uLightViewProj", shadow_->lightViewProj());
+        p.Set("uShadowTexel", glm::vec2(1.0f / float(shadow_->size())));
+    }
+    return p;
+}
+
+void GlRenderer::DrawMesh(const MeshDraw& d) {
+    ShaderProgram& lit = LitFor(*d.material);
+    lit.Set("uModel", d.model);
+    lit.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(d.model))));
+    lit.Set("uColor", d.material->color);
     gl_.BindTexture(GL_TEXTURE_2D, textures_->Get(d.material->texture));
     // A mirroring model matrix turns the mesh's triangles around.
     const bool mirrored = glm::determinant(glm::mat3(d.model)) < 0.0f;

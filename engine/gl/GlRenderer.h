@@ -4,6 +4,7 @@
 // particles), after one shadow-map pass from the directional light, then the interface
 // over everything in screen pixels. It needs a current
 // GL 3.3 core or GLES 3.0 context, made by Window.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/gl/GlFunctions.h"
+#include "engine/gl/LitPrograms.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderList.h"
 
@@ -50,7 +52,8 @@ private:
     static bool CastsShadow(const MeshDraw& draw);
     void DrawShadowPass();
     void DrawCamera(const Camera& camera);
-    void DrawMesh(const MeshDraw& d, const glm::mat4& viewProj);
+    ShaderProgram& LitFor(const Material& material);
+    void DrawMesh(const MeshDraw& d);
     void DrawOutline(const MeshDraw& d, const glm::mat4& viewProj);
     void DrawSpritesAndParticles(const Camera& camera, const glm::mat4& viewProj);
     void DrawInterface(const UiSystem& ui);
@@ -60,7 +63,12 @@ private:
     GlFunctions gl_;
     glm::ivec2 drawable_{540, 960};
     RenderList list_;
-    std::unique_ptr<ShaderProgram> lit_, depth_, outline_, quad_;
+    LitPrograms lit_;
+    // The camera being drawn, set on each lit variant the first time it is used for it.
+    glm::mat4 cameraViewProj_{1.0f};
+    glm::vec3 cameraEye_{0.0f};
+    std::array<bool, LitPrograms::kCount> litPrimed_{};
+    std::unique_ptr<ShaderProgram> depth_, outline_, quad_;
     std::unique_ptr<MeshCache> meshes_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<QuadBatch> quads_;

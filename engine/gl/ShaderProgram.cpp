@@ -8,11 +8,11 @@ ShaderProgram::~ShaderProgram() {
     if (program_) gl_.DeleteProgram(program_);
 }
 
-GLuint ShaderProgram::Compile(GLenum type, const char* source, std::string* error) {
+GLuint ShaderProgram::Compile(GLenum type, const char* source, const std::string& defines, std::string* error) {
     const char* prefix = gles_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
-    const char* parts[2] = {prefix, source};
+    const char* parts[3] = {prefix, defines.c_str(), source};
     const GLuint shader = gl_.CreateShader(type);
-    gl_.ShaderSource(shader, 2, parts, nullptr);
+    gl_.ShaderSource(shader, 3, parts, nullptr);
     gl_.CompileShader(shader);
     GLint ok = 0;
     gl_.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -26,10 +26,11 @@ GLuint ShaderProgram::Compile(GLenum type, const char* source, std::string* erro
     return shader;
 }
 
-bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource, std::string* error) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
+bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource, std::string* error,
+                          const std::string& defines) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, defines, error);
     if (!vs) return false;
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, defines, error);
     if (!fs) {
         gl_.DeleteShader(vs);
         return false;

@@ -18,8 +18,10 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    // Compiles and links; false with the driver's log in `error`.
-    bool Build(const char* vertexSource, const char* fragmentSource, std::string* error);
+    // Compiles and links; false with the driver's log in `error`. `defines` (lines of
+    // "#define NAME") follow the version line in both stages, so one source can give
+    // several programs.
+    bool Build(const char* vertexSource, const char* fragmentSource, std::string* error, const std::string& defines = {});
     void Use() const;
 
     void Set(const char* name, int v);
@@ -32,7 +34,7 @@ public:
 
 private:
     GLint Location(const char* name);
-    GLuint Compile(GLenum type, const char* source, std::string* error);
+    GLuint Compile(GLenum type, const char* source, const std::string& defines, std::string* error);
 
     const GlFunctions& gl_;
     bool gles_;

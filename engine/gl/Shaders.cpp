@@ -10,73 +10,92 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
-uniform mat4 uLightViewProj;
 out vec3 vNormal;
-out vec2 vUv;
 out vec4 vColor;
-out vec4 vLightPos;
 out vec3 vWorld;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#ifdef SHADOWED
+uniform mat4 uLightViewProj;
+out vec4 vLightPos;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
     vColor = aColor;
+#ifdef TEXTURED
+    vUv = aUv;
+#endif
+#ifdef SHADOWED
     vLightPos = uLightViewProj * world;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
+// Variants by #define (a software rasteriser runs both sides of every branch, so what
+// a material does not use is compiled out rather than switched off): UNLIT (the albedo
+// as it is), TEXTURED (times the material's texture), SHADOWED (the shadow-map lookup).
 const char* const kLitFragment = R"(
 uniform vec4 uColor;
+in vec4 vColor;
+in vec3 vNormal;
+in vec3 vWorld;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
-uniform int uUseTexture;
-uniform int uUnlit;
+in vec2 vUv;
+#endif
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+#ifdef SHADOWED
 uniform float uShadowStrength;
 uniform highp sampler2DShadow uShadowMap;
-uniform int uUseShadow;
 uniform vec2 uShadowTexel;
-uniform vec3 uCameraPos;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
 in vec4 vLightPos;
-in vec3 vWorld;
-out vec4 fragColor;
 
+// Four taps, each a hardware-filtered 2x2 comparison, spread over a 4x4 texel patch.
 float Visibility(float slope) {
     vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     float bias = mix(0.0015, 0.006, slope);
-    float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, p.z - bias));
-    return lit / 9.0;
+    vec2 o = uShadowTexel * 1.25;
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z - bias));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z - bias));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z - bias));
+    return lit * 0.25;
 }
+#endif
+out vec4 fragColor;
 
 void main() {
     vec4 albedo = uColor * vColor;
-    if (uUseTexture == 1) albedo *= texture(uTexture, vUv);
-    if (uUnlit == 1) {
-        fragColor = albedo;
-        return;
-    }
+#ifdef TEXTURED
+    albedo *= texture(uTexture, vUv);
+#endif
+#ifdef UNLIT
+    fragColor = albedo;
+#else
     vec3 n = normalize(vNormal);
     vec3 toLight = -normalize(uLightDir);
     float facing = dot(n, toLight);
     // Wrapped diffuse keeps the terminator soft, like painted toys.
     float diffuse = clamp((facing + 0.35) / 1.35, 0.0, 1.0);
-    float visibility = uUseShadow == 1 ? Visibility(1.0 - clamp(facing, 0.0, 1.0)) : 1.0;
-    float shade = 1.0 - uShadowStrength * (1.0 - visibility);
+#ifdef SHADOWED
+    float shade = 1.0 - uShadowStrength * (1.0 - Visibility(1.0 - clamp(facing, 0.0, 1.0)));
+#else
+    float shade = 1.0;
+#endif
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
     vec3 toEye = normalize(uCameraPos - vWorld);
     float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.12;
     vec3 lit = albedo.rgb * (ambient + uLightColor * diffuse * shade) + vec3(rim) * shade;
     fragColor = vec4(lit, albedo.a);
+#endif
 }
 )";
 

@@ -5,7 +5,8 @@
 namespace engine::gl::shaders {
 
 // Lit meshes: wrapped diffuse from the directional light, a hemisphere ambient term, a
-// faint rim, and a soft (filtered) shadow-map lookup.
+// faint rim, and a soft (filtered) shadow-map lookup; variants by UNLIT, TEXTURED and
+// SHADOWED defines.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // Depth only, from the light.

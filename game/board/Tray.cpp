@@ -247,6 +247,9 @@ void Tray::PlaceOn(Grid& grid) {
     grid.SetTray(this);
     isBePlaced_ = true;
     trayType_ = TrayType::One;
+    // A slide-in onto the desk or a flight home still under way would carry the tray
+    // off its cell again.
+    engine::tween::Kill(gameObject());
     engine::tween::Move(transform(), grid.GridPos(), kSettleSeconds);
     transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
@@ -359,6 +362,8 @@ void Tray::OnCLickUp(bool isReturnOrigin) {
         BoardSceneKit::PlaySound("EffectAudio_TrayUnPlace");
     } else {
         PlaceOn(*cell);
+        // The player's drops in the log: what a bug report or a window test reads back.
+        engine::log::Info("tray placed on cell {},{}", cell->Index().row, cell->Index().column);
         cell->OnTrayLeftAnim();
         lastNearGrid_.Reset();
         BoardSceneKit::PlaySound("EffectAudio_TrayPlace");

@@ -81,7 +81,12 @@ Tray* Desk::MakeTray(int id, const glm::vec3& pos, const std::vector<int>& kinds
     engine::GameObject* carrier = doubleTrayBottom();
     if (type != TrayType::One && carrier) {
         tray->SetParent(&carrier->transform());
-        if (auto* bottom = carrier->GetComponent<DoubleTrayBottom>()) bottom->AddTray(tray);
+        if (auto* bottom = carrier->GetComponent<DoubleTrayBottom>()) {
+            bottom->AddTray(tray);
+            // Its home from the start: a pair picked up while it still slides in flies
+            // back to its slot, not to where it was picked up.
+            bottom->origin = origin;
+        }
     }
     tray->Init(_ctrl, pos, kinds, id, type);
     if (id >= 0 && id < static_cast<int>(trays_.size())) trays_[id] = tray;

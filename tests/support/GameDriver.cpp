@@ -184,11 +184,15 @@ void GameDriver::TapScreen(glm::vec2 at) {
     Frames(1);
 }
 
+glm::vec2 GameDriver::AimAt(const game::Grid& cell) {
+    const glm::vec3 lift{0.0f, 0.0f, game::Tray::kSelectOffset.z};
+    return ScreenOf(cell.GridPos() - lift);
+}
+
 testing::AssertionResult GameDriver::Drag(const game::Tray& tray, const game::Grid& cell,
                                           const std::function<void()>& whileHeld) {
     const glm::vec2 from = ScreenOf(tray.transform().position());
-    const glm::vec3 lift{0.0f, 0.0f, game::Tray::kSelectOffset.z};
-    const glm::vec2 to = ScreenOf(cell.GridPos() - lift);
+    const glm::vec2 to = AimAt(cell);
     engine_.input().PushPointerDown(from);
     Frames(1);
     for (int step = 1; step <= kDragSteps; ++step) {

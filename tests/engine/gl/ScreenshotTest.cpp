@@ -1,7 +1,7 @@
 // Renders the game through `critter-bench screenshot` with SDL's offscreen driver and
 // checks the pictures loosely (no golden image): the demo's board over its background
 // and text in its header; the hall and a battle reached from the launch as a player
-// would, with text drawn and (in the battle) the board.
+// would, with text drawn and (in the battle) the bench's grid of cells.
 // The window backend is optional (CB_BUILD_WINDOW); these tests need it.
 #ifdef CB_HAVE_WINDOW
 #include <sys/wait.h>
@@ -134,13 +134,40 @@ INSTANTIATE_TEST_SUITE_P(Places, ScreenshotOfPlace,
                          ::testing::Values(PlaceCase{"Hall", "English"}, PlaceCase{"Hall", "Chinese (Simplified)"}),
                          [](const auto& info) { return std::string(info.param.scene) + (info.param.lang[0] == 'E' ? "English" : "Chinese"); });
 
-TEST_F(Screenshot, BattleIsReachedByPressingStartInTheHall) {
+bool IsCellWhite(const uint8_t* px) { return px[0] > 235 && px[1] > 235 && px[2] > 235; }
+
+// Along a line of the picture from `at` in steps of `step`: how often it passes between
+// a bench cell's white and anything else.
+int CellEdges(const Picture& p, int x, int y, int dx, int dy, int count) {
+    int edges = 0;
+    for (int i = 1; i < count; ++i)
+        if (IsCellWhite(p.at(x + (i - 1) * dx, y + (i - 1) * dy)) != IsCellWhite(p.at(x + i * dx, y + i * dy))) ++edges;
+    return edges;
+}
+
+TEST_F(Screenshot, BattleIsReachedByPressingStartInTheHallAndShowsTheBenchAndText) {
     Picture p;
     std::string log;
-    const int code = Take("--scene Battle --frames 1", &p, &log);
+    const int code = Take("--scene Battle --frames 10", &p, &log);
     if (code == kNoGraphics) GTEST_SKIP() << "no OpenGL context can be created here: " << log;
     ASSERT_EQ(code, 0) << log;
-    EXPECT_EQ(p.height, 960);
+    ASSERT_EQ(p.width, 540);
+    ASSERT_EQ(p.height, 960);
+    // The bench fills the middle of the picture: four columns and six rows of white
+    // cells with the board between them. Most lines across it pass the four columns'
+    // edges; most lines down it pass the six rows' edges.
+    const int top = p.height * 27 / 100, bottom = p.height * 68 / 100, left = p.width / 20, right = p.width * 19 / 20;
+    int white = 0, samples = 0;
+    for (int y = top; y < bottom; y += 3)
+        for (int x = left; x < right; x += 3, ++samples) white += IsCellWhite(p.at(x, y));
+    EXPECT_GT(white, samples / 2) << "the cells cover most of the bench: " << white << " of " << samples;
+    EXPECT_LT(white, samples * 97 / 100) << "with the board showing between them";
+    int across = 0, rows = 0, down = 0, columns = 0;
+    for (int y = top; y < bottom; y += 5, ++rows) across += CellEdges(p, left, y, 1, 0, right - left) >= 6;
+    for (int x = left; x < right; x += 5, ++columns) down += CellEdges(p, x, top, 0, 1, bottom - top) >= 10;
+    EXPECT_GT(across, rows * 6 / 10) << across << " of " << rows << " lines across pass four columns of cells";
+    EXPECT_GT(down, columns * 6 / 10) << down << " of " << columns << " lines down pass six rows of cells";
+    EXPECT_GT(ContrastSteps(p), 400) << "no text drawn";
 }
 
 TEST_F(Screenshot, PicturesTheBoardAScenarioLeaves) {

@@ -1,6 +1,7 @@
 #include "game/board/Tray.h"
 
 #include "engine/core/Log.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/board/BoardTestKit.h"
 
 namespace game {
@@ -55,6 +56,18 @@ TEST_F(TrayTest, InitLeavesOutWhatNoTrayCanHold) {
     EXPECT_EQ(tray->CreateADrink("Udon"), nullptr);
     EXPECT_EQ(warnings.size(), 3u);  // the box kind, the seventh figure, the full tray
     EXPECT_EQ(tray->Id(), 7);
+}
+
+// A tray picked up while it still slides onto the desk (a quick player) lands on its
+// cell: the slide must not carry it back to the desk afterwards.
+TEST_F(TrayTest, ATrayPlacedWhileSlidingInStaysOnItsCell) {
+    Tray* tray = MakeTray("AB");
+    tray->transform().SetPosition({0.0f, 0.42f, -9.6f});
+    engine::tween::Move(tray->transform(), {0.0f, 0.42f, -6.6f}, 1.0);  // the desk's slide-in
+    Advance(0.2);
+    tray->PlaceOn(Cell(1, 2));
+    Advance(1.5);
+    EXPECT_LT(glm::distance(tray->transform().position(), Cell(1, 2).GridPos()), 1e-3f);
 }
 
 // A full tray keeps its cell for 0.5 s, reports after 1.5 s and is gone after 3.7 s.

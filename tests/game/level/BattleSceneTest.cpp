@@ -92,4 +92,11 @@ TEST_F(BattleSceneTest, EnteringWithoutABattleContextStartsNothing) {
     EXPECT_TRUE(screens.empty());
 }
 
+// A level's layout and props make these by address; without them the level's obstacles
+// fail to load and the hammer and the rocket do nothing.
+TEST_F(BattleSceneTest, TheGameKnowsEveryObstacleAndPropTemplate) {
+    for (const char* address : {"Box", "Grass", "LockBox", "HammerAnimObject", "RocketAnimObject"})
+        EXPECT_TRUE(engine.assets().Contains(address, engine::AssetKind::ObjectTemplate)) << address;
+}
+
 }  // namespace

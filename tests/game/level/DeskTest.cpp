@@ -2,6 +2,7 @@
 
 #include "LevelTestKit.h"
 #include "engine/core/Random.h"
+#include "game/board/DoubleTrayBottom.h"
 
 namespace game::leveltest {
 namespace {
@@ -136,6 +137,34 @@ TEST_F(DeskTest, StrandedPairLosesTheLevel) {
     EXPECT_TRUE(revives.empty());
     Advance(0.15);
     EXPECT_EQ(revives.size(), 1u);
+}
+
+TEST_F(DeskTest, APairPickedUpWhileSlidingInFliesBackToItsSlot) {
+    engine.assets().RegisterTemplate("DoubleTrayBottom", [](engine::Transform* p) {
+        engine::GameObject* carrier = engine::GameObject::Create("Carrier", p);
+        carrier->AddComponent<DoubleTrayBottom>();
+        return carrier;
+    });
+    Level("0,0,5,,1\n");
+    Start();
+    engine::Random::Seed(5);
+    for (int i = 0; i < 60 && !desk->doubleTrayBottom(); ++i) {
+        EventManager::Instance().BroadCast(EventEnum::RefreshProp);
+        Advance(0.05);
+    }
+    ASSERT_TRUE(desk->doubleTrayBottom());
+    engine::GameObject* carrier = desk->doubleTrayBottom();
+    const Tray* lower = nullptr;
+    for (const auto& t : desk->trays())
+        if (t && t->GetTrayType() == TrayType::TwoOne) lower = t.Get();
+    ASSERT_NE(lower, nullptr);
+    const glm::vec3 slot = lower->OriPos() + desk->doubleTrayOffset;
+    auto* bottom = carrier->GetComponent<DoubleTrayBottom>();
+    Advance(Desk::kSlideSeconds * 0.8);
+    bottom->OnPointerPressed();  // late in the slide, then let go over no cell
+    bottom->OnPointerReleased();
+    Advance(Desk::kSlideSeconds + 0.5);
+    EXPECT_LT(glm::distance(carrier->transform().position(), slot), 1e-3f);
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
-#include "app/PlayerRoute.h"
+#include "content/flow/PlayerRoute.h"
 
-#include "app/GameRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/flow/GameLauncher.h"
 #include "game/flow/SceneLoader.h"
 #include "game/ui/DialogUtil.h"
 #include "game/ui/StartDialog.h"
 
-namespace app {
+namespace game::content {
 
 namespace {
 
@@ -44,7 +44,7 @@ public:
         while (!arrived()) {
             if (engine::Time::unscaledTime() - start > kPatienceSeconds) return Fail("the game never reached " + what);
             frame_();
-            if (auto failure = StartupFailure()) return Fail(*failure);
+            if (const auto& failure = game::GameLauncher::StartupError()) return Fail("cannot start: " + *failure);
         }
         return true;
     }
@@ -88,4 +88,4 @@ bool PlayerRoute::Reach(engine::Engine& engine, std::string_view place, const st
     return true;
 }
 
-}  // namespace app
+}  // namespace game::content

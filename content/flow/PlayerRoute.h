@@ -12,17 +12,17 @@ namespace engine {
 class Engine;
 }
 
-namespace app {
+namespace game::content {
 
 class PlayerRoute {
 public:
     static bool IsPlace(std::string_view place) { return place == "Hall" || place == "Battle"; }
 
-    // Expects StartGame to have been called on `engine`. Runs `frame` until `place` is
+    // Expects the game's launch scene to have been loaded on `engine`. Runs `frame` until `place` is
     // reached; false with the reason in `error` when start-up fails or the place is not
     // reached within a minute of game time.
     static bool Reach(engine::Engine& engine, std::string_view place, const std::function<void()>& frame,
                       std::string* error);
 };
 
-}  // namespace app
+}  // namespace game::content
