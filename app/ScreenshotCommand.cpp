@@ -34,6 +34,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/localization/Localization.h"
+#include "game/data/UserDataManager.h"
 #include "game/flow/GameLauncher.h"
 
 namespace {
@@ -120,6 +121,8 @@ void ChooseLanguage(engine::Engine& e, const std::string& lang) {
         Fail("no language called '" + lang + "' (the game has " + known + ")", 2);
     }
     loc.SetCurrentLanguage(lang);
+    // As a player who chose it in the language list: the list then ticks it too.
+    game::UserDataManager::UserData().CurrentLanguage = lang;
 }
 
 void LoadLanguage(engine::Engine& e, const std::string& lang) {
@@ -173,13 +176,15 @@ std::string ReadScenarioFile(const std::string& file) {
 void PictureScenario(const ScreenshotRequest& r, const engine::gl::WindowOptions& options) {
     std::unique_ptr<app::WindowSession> session;
     game::content::ScenarioWatcher watcher;
-    watcher.started = [&](engine::Engine& e) {
-        LoadLanguage(e, r.lang);
+    watcher.started = [&](engine::Engine& e) { LoadLanguage(e, r.lang); };
+    // The window comes once the steps are played: drawing every frame of their settling
+    // would only make the picture slow.
+    watcher.finished = [&](engine::Engine& e) {
         std::string error;
         session = app::WindowSession::Open(e, options, &error);
         if (!session) Fail(error, kNoGraphics);
+        FramesThenPicture(e, *session, r);
     };
-    watcher.finished = [&](engine::Engine& e) { FramesThenPicture(e, *session, r); };
     watcher.closing = [&](engine::Engine&) { session.reset(); };
     try {
         game::content::RunScenario(game::content::ReadScenario(ReadScenarioFile(r.scenario)), watcher);

@@ -92,10 +92,13 @@ std::vector<Layer> IconLayers(Icon icon) {
                     {heart, {0.95f, 0.36f, 0.40f, 1}},
                     {[](glm::vec2 p) { return Circle(p, {40, 84}, 9); }, {1, 1, 1, 0.7f}}};
         }
-        case Icon::Hammer:
-            return {{[](glm::vec2 p) { return Segment(p, {40, 20}, {78, 78}, 16); }, {0.66f, 0.42f, 0.24f, 1}},
-                    {[](glm::vec2 p) { return Box(p, {80, 86}, {40, 18}, 6, 0.99f); }, kOutline},
-                    {[](glm::vec2 p) { return Box(p, {80, 86}, {34, 12}, 4, 0.99f); }, {0.72f, 0.76f, 0.82f, 1}}};
+        case Icon::Hammer:  // a mallet: the head lies across the handle, as on the board
+            return {{[](glm::vec2 p) { return Segment(p, {28, 16}, {76, 80}, 18); }, {0.66f, 0.42f, 0.24f, 1}},
+                    {[](glm::vec2 p) { return Segment(p, {28, 16}, {42, 35}, 22); }, kRed},
+                    {[](glm::vec2 p) { return Box(p, {80, 86}, {44, 24}, 8, -0.64f); }, kOutline},
+                    {[](glm::vec2 p) { return Box(p, {80, 86}, {38, 18}, 6, -0.64f); }, {0.72f, 0.76f, 0.82f, 1}},
+                    {[](glm::vec2 p) { return std::min(Box(p, {80 - 29, 86 + 22}, {7, 19}, 4, -0.64f),
+                                                        Box(p, {80 + 29, 86 - 22}, {7, 19}, 4, -0.64f)); }, kRed}};
         case Icon::Rocket: {
             auto body = [](glm::vec2 p) {
                 return std::min(Box(p, {64, 60}, {20, 34}, 8), Convex(p, {{44, 90}, {84, 90}, {64, 122}}));

@@ -124,7 +124,7 @@ TEST_F(HallFlowTest, TheLanguageSwitchChangesEveryVisibleLabelInTheHallAndTheBat
 }
 
 // Progress made by pointer in one run is what the next start of the game shows.
-TEST(RelaunchFlowTest, TheNextStartShowsTheLevelStepAndTheStaminaSpentInTheRunBefore) {
+TEST(RelaunchFlowTest, TheNextStartShowsTheLevelStepTheStaminaSpentAndTheLanguageChosenInTheRunBefore) {
     TempDir folder;
     {
         GameDriver game(1, folder.path());
@@ -134,6 +134,11 @@ TEST(RelaunchFlowTest, TheNextStartShowsTheLevelStepAndTheStaminaSpentInTheRunBe
             data.CoinNum = 1234;
         });
         ASSERT_TRUE(game.Launch());
+        ASSERT_TRUE(game.Tap("StartDialog/SettingBtn"));
+        ASSERT_TRUE(game.Tap("SettingDialog/LanguageBtn"));
+        ASSERT_TRUE(game.TapText("简体中文"));
+        ASSERT_TRUE(game.Tap("LanguageDialog/CloseBtn"));
+        ASSERT_TRUE(game.Tap("SettingDialog/CloseBtn"));
         ASSERT_TRUE(game.Tap("StartDialog/AddLevelBtn"));
         EXPECT_TRUE(game.Shows("6"));
         ASSERT_TRUE(game.Tap("StartDialog/StartBtn"));
@@ -147,6 +152,8 @@ TEST(RelaunchFlowTest, TheNextStartShowsTheLevelStepAndTheStaminaSpentInTheRunBe
     }
     GameDriver again(1, folder.path());
     ASSERT_TRUE(again.Launch());
+    EXPECT_EQ(again.engine().localization().currentLanguage(), "Chinese (Simplified)");
+    EXPECT_TRUE(again.Shows("开始"));
     EXPECT_EQ(again.TextAt("StartDialog/Stamina"), "4");
     EXPECT_EQ(again.TextAt("StartDialog/Coins"), "1234");
     EXPECT_TRUE(again.Shows("6"));

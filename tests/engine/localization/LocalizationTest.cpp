@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/Localize.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -92,4 +93,24 @@ TEST(Localization, TheShippedTableHasBothLanguagesForEveryTerm) {
         }
     }
     EXPECT_THROW(loc.LoadFile("/nonexistent/terms.csv"), LocalizationError);
+}
+
+TEST(Localization, TheChosenLanguageIsWhereTheNextStartBegins) {
+    {
+        Engine e;
+        e.localization().LoadShipped();
+        EXPECT_EQ(e.localization().currentLanguage(), "English");
+        e.localization().SetCurrentLanguage("Chinese (Simplified)");
+    }
+    Engine next;  // a later start on the same folders
+    next.localization().LoadShipped();
+    EXPECT_EQ(next.localization().currentLanguage(), "Chinese (Simplified)");
+
+    next.prefs().SetString(Localization::kLanguagePref, "Klingon");  // a table that dropped it
+    std::vector<std::string> warnings;
+    log::Capture cap([&](auto, const std::string& s) { warnings.push_back(s); });
+    next.localization().LoadShipped();
+    EXPECT_EQ(next.localization().currentLanguage(), "Chinese (Simplified)");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Klingon"), std::string::npos);
 }
