@@ -57,10 +57,13 @@ Scenario BusyBench() {
     return s;
 }
 
+// In every loaded scene and among the objects kept across scenes (the dialogs).
 template <class T>
 std::vector<T*> Everywhere(engine::Engine& e) {
+    std::vector<engine::Scene*> scenes = e.scenes().loadedScenes();
+    scenes.push_back(&e.scenes().dontDestroyScene());
     std::vector<T*> out;
-    for (engine::Scene* scene : e.scenes().loadedScenes())
+    for (engine::Scene* scene : scenes)
         for (engine::GameObject* root : scene->GetRootGameObjects())
             for (T* c : root->GetComponentsInChildren<T>()) out.push_back(c);
     return out;

@@ -202,12 +202,12 @@ private:
                 Settle();
                 continue;
             }
-            if (StartPage() && !Start(*StartPage())) return false;
+            if (StartPage() && !PressStart(*StartPage())) return false;
         }
         return Broken("the game never came back to a level");
     }
 
-    bool Start(StartDialog& page) {
+    bool PressStart(StartDialog& page) {
         if (UserDataManager::UserData().PhysicalPower <= 0 &&
             !Until([] { return UserDataManager::UserData().PhysicalPower > 0; }, "a point of stamina back",
                    kStaminaWaitSeconds))
@@ -235,12 +235,12 @@ private:
 
     // After a play: the player's record and the save, then the next play's report.
     bool EndPlay() {
-        seenThisPlay_.clear();
         Settle();
-        ++report_.plays;
-        report_.gameSeconds = engine_.time();
         Check(SoakInvariants::CheckPlayer(UserDataManager::UserData()));
         Check(SoakInvariants::CheckSave(std::filesystem::path(UserDataManager::UserPath()) / UserDataManager::kFileName));
+        seenThisPlay_.clear();
+        ++report_.plays;
+        report_.gameSeconds = engine_.time();
         return true;
     }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The silent backend of headless runs. It keeps a log of every request so tests can
-// check what the game played, at what volume, looping or not.
+// The silent backend of headless runs. It keeps a log of the requests so tests can
+// check what the game played, at what volume, looping or not. The log keeps the latest
+// kMaxEvents requests (the older half goes when it is full), so a long headless run (a
+// soak, a balance run) does not grow with every sound it plays.
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ struct AudioEvent {
 
 class NullAudioBackend final : public AudioBackend {
 public:
+    static constexpr size_t kMaxEvents = 4096;
+
     void Play(int source, const AudioClipPtr& clip, float volume, bool loop) override;
     void PlayOneShot(int source, const AudioClipPtr& clip, float volume) override;
     void Stop(int source) override;
@@ -32,6 +36,8 @@ public:
     void ClearEvents() { events_.clear(); }
 
 private:
+    void Log(AudioEvent event);
+
     std::vector<AudioEvent> events_;
 };
 

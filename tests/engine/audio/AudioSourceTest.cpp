@@ -26,6 +26,19 @@ struct AudioSourceTest : ::testing::Test {
 };
 }  // namespace
 
+// A long headless run plays sounds without end: the log keeps only the latest ones.
+TEST_F(AudioSourceTest, TheLogKeepsTheLatestRequestsOnly) {
+    const AudioClipPtr clip = Clip("tick", 0.1);
+    const size_t plays = NullAudioBackend::kMaxEvents * 3 + 7;
+    for (size_t i = 0; i < plays; ++i) src->PlayOneShot(clip, static_cast<float>(i) / static_cast<float>(plays));
+    ASSERT_LE(backend.events().size(), NullAudioBackend::kMaxEvents);
+    ASSERT_GE(backend.events().size(), NullAudioBackend::kMaxEvents / 2);
+    EXPECT_FLOAT_EQ(backend.events().back().volume, static_cast<float>(plays - 1) / static_cast<float>(plays));
+    // In order, none skipped among those kept.
+    const size_t first = plays - backend.events().size();
+    EXPECT_FLOAT_EQ(backend.events().front().volume, static_cast<float>(first) / static_cast<float>(plays));
+}
+
 TEST_F(AudioSourceTest, PlayRecordsClipVolumeAndLoop) {
     src->SetClip(Clip("music", 2.0));
     src->SetVolume(0.3f);
