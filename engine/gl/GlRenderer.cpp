@@ -123,7 +123,10 @@ bool GlRenderer::CastsShadow(const MeshDraw& d) {
 
 void GlRenderer::DrawShadowPass() {
     shadow_->Begin(list_.worldBounds, list_.light.direction);
-    gl_.Disable(GL_CULL_FACE);
+    // Only the faces turned to the light: of a closed mesh they are the nearest to it
+    // anyway, so the map is the same for half the triangles.
+    gl_.Enable(GL_CULL_FACE);
+    gl_.FrontFace(GL_CCW);  // the light's view does not mirror
     gl_.Enable(GL_POLYGON_OFFSET_FILL);
     gl_.PolygonOffset(1.5f, 2.0f);
     depth_->Use();
@@ -131,9 +134,11 @@ void GlRenderer::DrawShadowPass() {
     for (const MeshDraw& d : list_.meshes) {
         if (!CastsShadow(d)) continue;
         depth_->Set("uModel", d.model);
+        gl_.CullFace(glm::determinant(glm::mat3(d.model)) < 0.0f ? GL_FRONT : GL_BACK);
         const GLsizei count = meshes_->Bind(d.mesh);
         gl_.DrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     }
+    gl_.CullFace(GL_BACK);
     gl_.Disable(GL_POLYGON_OFFSET_FILL);
 }
 
