@@ -1,6 +1,8 @@
 #pragma once
-// Haptics of a desktop build: nothing vibrates, but every request is kept so tests can
-// see what the game asked for.
+// Haptics of a desktop build: nothing vibrates, but the requests are kept so tests can
+// see what the game asked for: the latest kMaxKept (the older half goes when it is
+// full), so a long session or soak does not grow with every tick.
+#include <cstddef>
 #include <vector>
 
 #include "engine/platform/IHaptics.h"
@@ -9,6 +11,8 @@ namespace engine {
 
 class DesktopHaptics final : public IHaptics {
 public:
+    static constexpr std::size_t kMaxKept = 4096;
+
     void Init() override { ++initCount_; }
     void Vibrate(int milliseconds) override;
 

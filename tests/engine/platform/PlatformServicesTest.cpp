@@ -30,4 +30,15 @@ TEST(Platform, DesktopJavaBridgeFindsNoClassAndHapticsAreRecorded) {
     EXPECT_EQ(haptics.vibrations(), std::vector<int>{40});
 }
 
+TEST(DesktopHaptics, KeepsOnlyTheLatestRequests) {
+    engine::DesktopHaptics haptics;
+    const int requests = static_cast<int>(engine::DesktopHaptics::kMaxKept) * 3 + 5;
+    for (int i = 1; i <= requests; ++i) haptics.Vibrate(i);
+    const auto& kept = haptics.vibrations();
+    ASSERT_LE(kept.size(), engine::DesktopHaptics::kMaxKept);
+    ASSERT_GE(kept.size(), engine::DesktopHaptics::kMaxKept / 2);
+    EXPECT_EQ(kept.back(), requests);
+    EXPECT_EQ(kept.front(), requests - static_cast<int>(kept.size()) + 1);  // in order, none skipped
+}
+
 }  // namespace
