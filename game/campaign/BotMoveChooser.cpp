@@ -1,7 +1,6 @@
 #include "game/campaign/BotMoveChooser.h"
 
 #include <algorithm>
-#include <set>
 
 namespace game {
 
@@ -158,6 +157,39 @@ const BotDeskTray* Find(const std::vector<BotDeskTray>& desk, int id) {
     return nullptr;
 }
 
+// The kinds a standing tray holds: how many distinct ones, and how many figures the most
+// numerous kind has. Small and on the stack: the bot asks this of every cell of every
+// drop it tries.
+class TrayKinds {
+public:
+    explicit TrayKinds(const std::vector<DrinkType>& figures) {
+        for (DrinkType kind : figures) {
+            size_t i = 0;
+            while (i < distinct_ && kinds_[i] != kind) ++i;
+            if (i == distinct_) {
+                kinds_[distinct_++] = kind;
+                counts_[i] = 0;
+            }
+            most_ = std::max(most_, ++counts_[i]);
+        }
+    }
+
+    int Distinct() const { return static_cast<int>(distinct_); }
+    int MostOfOneKind() const { return most_; }
+    bool Has(DrinkType kind) const { return std::find(kinds_.begin(), kinds_.begin() + distinct_, kind) != kinds_.begin() + distinct_; }
+
+private:
+    // A tray cannot hold more distinct kinds than the enumeration has values.
+    std::array<DrinkType, kDrinkTypeNameCount> kinds_{};
+    std::array<int, kDrinkTypeNameCount> counts_{};
+    size_t distinct_ = 0;
+    int most_ = 0;
+};
+
+// Evaluate into `out`, whose bench copy keeps its storage from an earlier call: the
+// look-ahead scores about a thousand drops per choice and needs nothing else of them.
+void EvaluateInto(const BotView& view, const BotMove& move, BotOutcome& out);
+
 }  // namespace
 
 bool BotMoveChooser::TakesTray(const BotCell& cell) {
@@ -186,9 +218,19 @@ std::vector<BotMove> BotMoveChooser::Moves(const BotView& view) {
 
 BotOutcome BotMoveChooser::Evaluate(const BotView& view, const BotMove& move) {
     BotOutcome out;
+    EvaluateInto(view, move, out);
+    return out;
+}
+
+namespace {
+
+void EvaluateInto(const BotView& view, const BotMove& move, BotOutcome& out) {
+    BotView storage = std::move(out.after);
+    out = BotOutcome{};
+    out.after = std::move(storage);
     Simulation simulation(view, out);
     const BotDeskTray* tray = Find(view.desk, move.trayId);
-    if (!tray) return out;
+    if (!tray) return;
     if (move.partnerId < 0) {
         simulation.Drop(move.cell, tray->figures);
         simulation.Settle(move.cell);
@@ -206,20 +248,17 @@ BotOutcome BotMoveChooser::Evaluate(const BotView& view, const BotMove& move) {
     for (int r = 0; r < BotView::kRows; ++r)
         for (int c = 0; c < BotView::kColumns; ++c) {
             const BotCell& cell = after.cells[r][c];
-            if (TakesTray(cell)) ++out.freeCells;
+            if (BotMoveChooser::TakesTray(cell)) ++out.freeCells;
             if (!cell.tray) continue;
-            const std::set<DrinkType> kinds(cell.tray->figures.begin(), cell.tray->figures.end());
-            out.mixed += kinds.empty() ? 0 : static_cast<int>(kinds.size()) - 1;
-            const std::vector<DrinkType> order = Sorting::KindOrder(cell.tray->figures);
-            if (!order.empty())
-                out.reach += Goals(after, {r, c}) *
-                             static_cast<int>(std::count(cell.tray->figures.begin(), cell.tray->figures.end(), order.front()));
+            const TrayKinds kinds(cell.tray->figures);
+            out.mixed += kinds.Distinct() == 0 ? 0 : kinds.Distinct() - 1;
+            // The main kind is the most numerous one, so its count is the largest count.
+            if (kinds.Distinct() > 0) out.reach += Goals(after, {r, c}) * kinds.MostOfOneKind();
             for (GridIndex direction : {GridIndex{0, 1}, GridIndex{1, 0}}) {
                 const GridIndex next = Step({r, c}, direction);
                 if (!next.IsOnBoard() || !after.at(next).tray) continue;
                 const auto& other = after.at(next).tray->figures;
-                if (std::any_of(other.begin(), other.end(), [&](DrinkType k) { return kinds.count(k) > 0; }))
-                    ++out.contacts;
+                if (std::any_of(other.begin(), other.end(), [&](DrinkType k) { return kinds.Has(k); })) ++out.contacts;
             }
         }
     const bool pairWaiting = std::any_of(after.desk.begin(), after.desk.end(),
@@ -229,8 +268,9 @@ BotOutcome BotMoveChooser::Evaluate(const BotView& view, const BotMove& move) {
                kEmptied * out.emptied;
     out.score = out.gain + kFreeCell * out.freeCells + kReach * out.reach + kContact * out.contacts +
                 kMixed * out.mixed + (out.strandsPair ? kStrandedPair : 0.0) + (out.freeCells == 0 ? kFullBench : 0.0);
-    return out;
 }
+
+}  // namespace
 
 std::optional<BotMove> BotMoveChooser::Choose(const BotView& view) {
     struct Candidate {
@@ -248,13 +288,15 @@ std::optional<BotMove> BotMoveChooser::Choose(const BotView& view) {
     const size_t deep = std::min(candidates.size(), kLookAheadBreadth);
     const Candidate* best = nullptr;
     double bestValue = 0.0;
+    BotOutcome followUp;
     for (size_t i = 0; i < deep; ++i) {
         const BotOutcome& first = candidates[i].outcome;
         double value = first.score;
         if (first.freeCells > 0) {
             std::optional<double> next;
             for (const BotMove& move : Moves(first.after)) {
-                const double score = Evaluate(first.after, move).score;
+                EvaluateInto(first.after, move, followUp);
+                const double score = followUp.score;
                 if (!next || score > *next) next = score;
             }
             if (next) value = first.gain + *next;
