@@ -59,6 +59,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    lookups_.clear();
     if (!activeInHierarchy()) return;
     raw->awoken_ = true;
     raw->Awake();
@@ -129,6 +130,7 @@ void GameObject::DestroyNow() {
         Component* c = components_[i].get();
         if (!c->IsAlive()) continue;
         c->MarkDead();
+        lookups_.clear();
         if (c->awoken_) c->OnDestroy();
     }
     MarkDead();
@@ -161,6 +163,7 @@ void Destroy(Component* component) {
         component->OnDisable();
     }
     component->MarkDead();
+    component->gameObject().lookups_.clear();
     if (component->awoken_) component->OnDestroy();
     Engine::Get().QueueFree(&component->gameObject());
 }

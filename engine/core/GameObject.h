@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -57,16 +58,29 @@ public:
         return raw;
     }
 
+    // The first living component that is a T. Answers are remembered per type until a
+    // component is added or destroyed: interface layout and pointer hits ask the same
+    // objects for the same types every frame, and a failing dynamic_cast compares type
+    // names character by character.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (const auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    found = t;
+                    break;
+                }
+        lookups_.push_back({type, found});
+        return found;
     }
 
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
+        if (!GetComponent<T>()) return;  // remembered: most objects hold no T at all
         for (const auto& c : components_)
             if (c->IsAlive())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -128,6 +142,13 @@ private:
     std::string name_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent's remembered answers (the T* as void*, so casts across interfaces
+    // stay exact); cleared whenever the living components change.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups_;
     Scene* scene_ = nullptr;  // set on root objects
     std::string tag_ = "Untagged";
     int layer_ = 0;
