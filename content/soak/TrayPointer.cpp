@@ -43,6 +43,20 @@ void TrayPointer::Drag(const Tray& tray, const glm::vec3& landing) {
     const glm::vec3 mover = onCarrier ? parent->position() : tray.transform().position();
     glm::vec3 offset = tray.transform().position() - mover;
     offset.y = 0.0f;
+    const glm::vec2 to = AimFor(landing, offset);
+    const glm::vec2 from = ScreenOf(mover);
+    engine_.input().PushPointerDown(from);
+    frames_(1);
+    for (int step = 1; step <= kDragSteps; ++step) {
+        engine_.input().PushPointerMove(from + (to - from) * (static_cast<float>(step) / kDragSteps));
+        frames_(1);
+    }
+    frames_(1);  // the tray looks for its cell from where it now floats
+    engine_.input().PushPointerUp(to);
+    frames_(1);
+}
+
+glm::vec2 TrayPointer::AimFor(const glm::vec3& landing, const glm::vec3& offset) {
     // The lifted tray stands kSelectOffset beyond the point where the pointer's ray meets
     // the drag surface and looks straight down for its cell. The screen point whose ray
     // meets the surface where it should is found by a few corrections of a first guess.
@@ -58,16 +72,7 @@ void TrayPointer::Drag(const Tray& tray, const glm::vec3& landing) {
         ground += miss;
         to = ScreenOf(ground);
     }
-    const glm::vec2 from = ScreenOf(mover);
-    engine_.input().PushPointerDown(from);
-    frames_(1);
-    for (int step = 1; step <= kDragSteps; ++step) {
-        engine_.input().PushPointerMove(from + (to - from) * (static_cast<float>(step) / kDragSteps));
-        frames_(1);
-    }
-    frames_(1);  // the tray looks for its cell from where it now floats
-    engine_.input().PushPointerUp(to);
-    frames_(1);
+    return to;
 }
 
 }  // namespace game::content

@@ -5,6 +5,7 @@
 // it would land on a point of the bench.
 #include <functional>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -30,6 +31,12 @@ public:
     // Presses the tray (a pair's carrier for a half of a pair), drags it and releases it
     // where the tray would come down on `landing` (a world point on the bench).
     void Drag(const Tray& tray, const glm::vec3& landing);
+
+    // The screen point to let go at so that a carried tray comes down over `landing`;
+    // `offset` is where the tray stands from what the finger holds (zero for a single
+    // tray, its place on the carrier for a half of a pair). Needs the scene's camera and
+    // drag surface; without a camera it answers the origin.
+    static glm::vec2 AimFor(const glm::vec3& landing, const glm::vec3& offset = glm::vec3(0.0f));
 
 private:
     engine::Engine& engine_;

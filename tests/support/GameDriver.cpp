@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "content/flow/GameScenes.h"
+#include "content/soak/TrayPointer.h"
 #include "content/sound/SoundBank.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
@@ -184,10 +185,7 @@ void GameDriver::TapScreen(glm::vec2 at) {
     Frames(1);
 }
 
-glm::vec2 GameDriver::AimAt(const game::Grid& cell) {
-    const glm::vec3 lift{0.0f, 0.0f, game::Tray::kSelectOffset.z};
-    return ScreenOf(cell.GridPos() - lift);
-}
+glm::vec2 GameDriver::AimAt(const game::Grid& cell) { return game::content::TrayPointer::AimFor(cell.GridPos()); }
 
 testing::AssertionResult GameDriver::Drag(const game::Tray& tray, const game::Grid& cell,
                                           const std::function<void()>& whileHeld) {

@@ -80,8 +80,8 @@ public:
     // reading `text`), then the frames the buttons' click block takes.
     testing::AssertionResult Tap(std::string_view path);
     testing::AssertionResult TapText(std::string_view text);
-    // Where a player holds the pointer to drop a lifted tray on `cell`: the tray stands
-    // kSelectOffset beyond the pointer's ground point and looks straight down for its cell.
+    // Where a player lets go of a single lifted tray to drop it on `cell` (the game's
+    // own aiming: TrayPointer::AimFor).
     static glm::vec2 AimAt(const game::Grid& cell);
     // Press on the desk tray, move the pointer in steps to where a player holds it for
     // `cell` (the lifted tray looks down for its cell from above the pointer), wait for

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/flow/GameScenes.h"
+#include "content/soak/TrayPointer.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
@@ -71,10 +72,7 @@ TEST_F(BattleDragTest, ADeskTrayDraggedOntoAFreeCellLandsThereAndTheDeskMovesOn)
     ASSERT_NE(cell, nullptr);
 
     const glm::vec2 from = ScreenOf(tray->transform().position());
-    // The lifted tray stands kSelectOffset beyond the pointer's ground point and looks
-    // straight down for its cell, so the pointer aims that far short of the cell.
-    const glm::vec3 lift{0.0f, 0.0f, game::Tray::kSelectOffset.z};
-    const glm::vec2 to = ScreenOf(cell->GridPos() - lift);
+    const glm::vec2 to = game::content::TrayPointer::AimFor(cell->GridPos());
     engine.input().PushPointerDown(from);
     Frames(1);
     for (int step = 1; step <= 10; ++step) {
