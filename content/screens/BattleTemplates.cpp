@@ -24,12 +24,6 @@ namespace {
 
 using namespace style;
 using engine::GameObject;
-using engine::Ref;
-
-template <class T>
-Ref<T> R(T* p) {
-    return Ref<T>(p);
-}
 
 // Enough nodes for the longest level of the campaign (three rounds) and one more.
 constexpr int kNodes = 4;

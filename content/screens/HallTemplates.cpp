@@ -26,12 +26,6 @@ namespace {
 
 using namespace style;
 using engine::GameObject;
-using engine::Ref;
-
-template <class T>
-Ref<T> R(T* p) {
-    return Ref<T>(p);
-}
 
 GameObject* DialogRoot(const char* name, engine::Transform* parent) {
     GameObject* root = GameObject::Create(name, parent);

@@ -22,12 +22,6 @@ namespace {
 
 using namespace style;
 using engine::GameObject;
-using engine::Ref;
-
-template <class T>
-Ref<T> R(T* p) {
-    return Ref<T>(p);
-}
 
 // A label filled by code from one of its terms: [victory term, defeat term].
 engine::Text* TwoTermLabel(engine::Transform& parent, std::string_view winTerm, std::string_view loseTerm, int fontSize,

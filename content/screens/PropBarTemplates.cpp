@@ -27,12 +27,6 @@ namespace {
 
 using namespace style;
 using engine::GameObject;
-using engine::Ref;
-
-template <class T>
-Ref<T> R(T* p) {
-    return Ref<T>(p);
-}
 
 // Buttons of 190 units, 300 apart, their centres 125 above the bottom edge: under the
 // desk on a 9:16 phone, and further under it on taller ones.

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -78,5 +79,11 @@ AnimatedButton* Button(engine::Transform& parent, const char* name, glm::vec2 an
 // The darkened screen behind a pop-up and the pop-up's card with its title strip.
 engine::Image* Shade(engine::Transform& parent);
 engine::Image* Card(engine::Transform& parent, glm::vec2 size, glm::vec2 at = {0, 0});
+
+// A template's part as the weak handle a dialog's field holds.
+template <class T>
+engine::Ref<T> R(T* p) {
+    return engine::Ref<T>(p);
+}
 
 }  // namespace game::content::style

@@ -57,7 +57,7 @@ bool GlRenderer::Init(std::string* error) {
     textures_ = std::make_unique<TextureCache>(gl_);
     quads_ = std::make_unique<QuadBatch>(gl_);
     shadow_ = std::make_unique<ShadowMap>(gl_, kShadowMapSize);
-    interface_ = std::make_unique<InterfacePass>(*quads_, *textures_);
+    interface_ = std::make_unique<InterfacePass>(gl_, *quads_, *textures_);
     for (int i = 0; i < LitPrograms::kCount; ++i) {
         lit_.at(i).Use();
         lit_.at(i).Set("uTexture", 0);

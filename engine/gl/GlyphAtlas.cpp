@@ -1,14 +1,17 @@
 #include "engine/gl/GlyphAtlas.h"
 
+#include <algorithm>
+
 #include "engine/text/FontLibrary.h"
 
 namespace engine::gl {
 
-GlyphAtlas::GlyphAtlas(int size) : size_(size), texture_(Texture::Solid("GlyphAtlas", size, size, Rgba8{255, 255, 255, 0})) {}
+GlyphAtlas::GlyphAtlas(int size) : size_(size), coverage_(size_t(size) * size_t(size), 0) {}
 
 void GlyphAtlas::Clear() {
     glyphs_.clear();
-    texture_->Fill(Rgba8{255, 255, 255, 0});
+    std::fill(coverage_.begin(), coverage_.end(), uint8_t(0));
+    ++version_;
     penX_ = penY_ = 1;
     rowHeight_ = 0;
 }
@@ -27,14 +30,13 @@ const AtlasGlyph* GlyphAtlas::Find(text::FontLibrary& fonts, char32_t c, int pix
         Clear();
         return Find(fonts, c, pixelSize);
     }
-    // The texture's rows run bottom first; the packing cursor runs from the top.
-    auto& px = texture_->MutablePixels();
-    for (int y = 0; y < bmp.height; ++y)
-        for (int x = 0; x < bmp.width; ++x) {
-            const int ty = size_ - 1 - (penY_ + y);
-            px[(size_t(ty) * size_t(size_) + size_t(penX_ + x)) * 4 + 3] = bmp.alpha[size_t(y) * size_t(bmp.width) + size_t(x)];
-        }
-    texture_->MarkChanged();
+    // The image's rows run bottom first; the packing cursor runs from the top.
+    for (int y = 0; y < bmp.height; ++y) {
+        const int ty = size_ - 1 - (penY_ + y);
+        std::copy_n(bmp.alpha.begin() + ptrdiff_t(y) * bmp.width, bmp.width,
+                    coverage_.begin() + ptrdiff_t(ty) * size_ + penX_);
+    }
+    ++version_;
     AtlasGlyph g;
     g.size = {bmp.width, bmp.height};
     g.bearingX = bmp.bearingX;

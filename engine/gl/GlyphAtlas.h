@@ -1,15 +1,16 @@
 #pragma once
-// Glyphs rasterised by the font library, packed in rows into one texture (white, the
-// coverage in alpha) that the renderer uploads when it grows. When the atlas is full it
-// starts over empty, so a long session's glyph memory stays bounded.
+// Glyphs rasterised by the font library, packed in rows into one square coverage image
+// (one byte a pixel, rows bottom first) that the renderer uploads when its version
+// moves and draws as white with the coverage in alpha. One byte instead of four keeps
+// the atlas at a quarter of an RGBA texture's memory, on the CPU and in the driver.
+// When the atlas is full it starts over empty, so a long session's glyph memory stays
+// bounded.
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
-
-#include "engine/render/Texture.h"
 
 namespace engine::text {
 class FontLibrary;
@@ -31,13 +32,17 @@ public:
     // The glyph at `pixelSize`, rasterised on first use; null for one that cannot be
     // placed (larger than the atlas).
     const AtlasGlyph* Find(text::FontLibrary& fonts, char32_t c, int pixelSize);
-    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    int size() const { return size_; }
+    const std::vector<uint8_t>& coverage() const { return coverage_; }
+    // Moves whenever the coverage changes.
+    uint64_t version() const { return version_; }
 
 private:
     void Clear();
 
     int size_;
-    std::shared_ptr<Texture> texture_;
+    std::vector<uint8_t> coverage_;
+    uint64_t version_ = 1;
     std::map<std::pair<char32_t, int>, AtlasGlyph> glyphs_;
     int penX_ = 1, penY_ = 1, rowHeight_ = 0;  // packing cursor, from the top
 };

@@ -101,7 +101,7 @@ void InterfacePass::AddText(const Text& label) {
     const int pixelSize = std::max(1, int(std::lround(float(label.fontSize()) * ScaleOf(toScreen))));
     const float toLocal = float(label.fontSize()) / float(pixelSize);
     const glm::vec4 color{glm::vec3(label.color()), label.EffectiveAlpha()};
-    const GLuint texture = textures_.Get(atlas_.texture());
+    const GLuint texture = glyphTexture_.Get(atlas_);
     for (const text::PlacedGlyph& pg : layout.glyphs()) {
         const AtlasGlyph* g = atlas_.Find(fonts, pg.codepoint, pixelSize);
         if (!g || g->size.x == 0 || g->size.y == 0) continue;
@@ -116,7 +116,7 @@ void InterfacePass::AddText(const Text& label) {
         quads_.Add(q);
     }
     // Glyphs added above may have grown the atlas after its upload for this label.
-    textures_.Get(atlas_.texture());
+    glyphTexture_.Get(atlas_);
 }
 
 }  // namespace engine::gl

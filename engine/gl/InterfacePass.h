@@ -2,7 +2,9 @@
 // Turns the interface's graphics (images and text labels, back to front, with their
 // canvas-group alpha) into screen-space quads for the quad batch: images as plain,
 // rounded, filled or 9-sliced rectangles, text as glyphs from the glyph atlas.
+#include "engine/gl/GlFunctions.h"
 #include "engine/gl/GlyphAtlas.h"
+#include "engine/gl/GlyphTexture.h"
 #include "engine/gl/QuadBatch.h"
 
 namespace engine {
@@ -17,7 +19,8 @@ class TextureCache;
 
 class InterfacePass {
 public:
-    InterfacePass(QuadBatch& quads, TextureCache& textures) : quads_(quads), textures_(textures) {}
+    InterfacePass(const GlFunctions& gl, QuadBatch& quads, TextureCache& textures)
+        : quads_(quads), textures_(textures), glyphTexture_(gl) {}
 
     // Adds every graphic's quads; the caller flushes the batch with a screen projection.
     void Build(const UiSystem& ui);
@@ -29,6 +32,7 @@ private:
     QuadBatch& quads_;
     TextureCache& textures_;
     GlyphAtlas atlas_;
+    GlyphTexture glyphTexture_;
 };
 
 }  // namespace engine::gl
