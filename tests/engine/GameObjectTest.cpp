@@ -132,6 +132,44 @@ TEST(GameObject, FindsComponentsThroughTheHierarchy) {
     EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 1u);
 }
 
+namespace {
+// An interface that is not a Component: finding it is a cast across the hierarchy.
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+};
+class TaggedProbe : public Probe, public Tagged {
+public:
+    using Probe::Probe;
+};
+}  // namespace
+
+// GetComponent remembers its answers; they must follow every added and destroyed component.
+TEST(GameObject, ComponentLookupsFollowAddedAndDestroyedComponents) {
+    std::vector<std::string> j;
+    Engine e;
+    GameObject* g = GameObject::Create("g");
+    EXPECT_EQ(g->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(g->GetComponent<Tagged>(), nullptr);
+    auto* first = g->AddComponent<Probe>(&j, "first");
+    auto* second = g->AddComponent<TaggedProbe>(&j, "second");
+    EXPECT_EQ(g->GetComponent<Probe>(), first);
+    EXPECT_EQ(g->GetComponent<Tagged>(), static_cast<Tagged*>(second));
+    std::vector<Probe*> probes;
+    g->GetComponents(probes);
+    EXPECT_EQ(probes, (std::vector<Probe*>{first, second}));
+    Destroy(first);
+    EXPECT_EQ(g->GetComponent<Probe>(), second);  // before the end of the frame frees it
+    e.Tick(0.1f);
+    EXPECT_EQ(g->GetComponent<Probe>(), second);
+    Destroy(second);
+    EXPECT_EQ(g->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(g->GetComponent<Tagged>(), nullptr);
+    probes.clear();
+    g->GetComponents(probes);
+    EXPECT_TRUE(probes.empty());
+}
+
 TEST(GameObject, ReparentingMovesBetweenRootsAndChildren) {
     Engine e;
     e.scenes().Register("S", "Assets/Scenes/S.unity", [](Scene&) {});
