@@ -40,6 +40,17 @@ protected:
         game::BattleController* level = game.Battle();
         return level ? static_cast<int>(level->GetTrayOnDesk().size()) : -1;
     }
+    // After the end dialog's main button: a level playing again on an empty bench, with
+    // its first trays on the desk.
+    testing::AssertionResult PlayingAfresh(const char* what) {
+        return game.Until(
+            [&] {
+                game::BattleController* level = game.Battle();
+                return level && level->Result() == game::LevelResult::Playing && PlacedTrays() == 0 &&
+                       !e2e::detail::ReadyTrays(*level->GetDesk()).empty();
+            },
+            what);
+    }
 
     GameDriver game;
     game::UserData saved;
@@ -112,13 +123,7 @@ TEST_F(LevelFlowTest, ALostLevelOffersARevivePaidInCoinsThenEndsAndRestartsTheSa
     EXPECT_EQ(saved.PhysicalPower, 4);
 
     ASSERT_TRUE(game.Tap("GameEndDialog/MainBtn"));
-    ASSERT_TRUE(game.Until(
-        [&] {
-            game::BattleController* level = game.Battle();
-            return level && level->Result() == game::LevelResult::Playing && PlacedTrays() == 0 &&
-                   !e2e::detail::ReadyTrays(*level->GetDesk()).empty();
-        },
-        "the same level started again on an empty bench"));
+    ASSERT_TRUE(PlayingAfresh("the same level started again on an empty bench"));
     EXPECT_FALSE(game.Showing("GameEndDialog"));
     EXPECT_TRUE(game.Showing("BattleDialog"));
     ASSERT_TRUE(game.ReadSave(&saved));
@@ -195,13 +200,7 @@ TEST_F(LevelFlowTest, AFirstGameIsGuidedThroughTwoDropsThenWonAndTheNextButtonSt
     EXPECT_EQ(saved.CoinNum, 0);   // paid by the button
 
     ASSERT_TRUE(game.Tap("GameEndDialog/MainBtn"));
-    ASSERT_TRUE(game.Until(
-        [&] {
-            game::BattleController* level = game.Battle();
-            return level && level->Result() == game::LevelResult::Playing && PlacedTrays() == 0 &&
-                   !e2e::detail::ReadyTrays(*level->GetDesk()).empty();
-        },
-        "level 2 on an empty bench"));
+    ASSERT_TRUE(PlayingAfresh("level 2 on an empty bench"));
     EXPECT_TRUE(game.Shows(game.engine().localization().Format(game::LocTerms::BattleUI::LevelTips, {"2"})));
     EXPECT_FALSE(game.Showing("GuideDialog"));  // once is enough
     ASSERT_TRUE(game.ReadSave(&saved));
