@@ -87,4 +87,8 @@ struct GlFunctions {
     bool Load(std::string* missing);
 };
 
+// A new 2D texture, left bound, filtering linearly and clamped at its edges (the setup
+// every colour and coverage texture of the renderer shares).
+GLuint CreateLinearClampTexture(const GlFunctions& gl);
+
 }  // namespace engine::gl

@@ -2,13 +2,7 @@
 
 namespace engine::gl {
 
-GlyphTexture::GlyphTexture(const GlFunctions& gl) : gl_(gl) {
-    gl_.GenTextures(1, &name_);
-    gl_.BindTexture(GL_TEXTURE_2D, name_);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+GlyphTexture::GlyphTexture(const GlFunctions& gl) : gl_(gl), name_(CreateLinearClampTexture(gl)) {
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);

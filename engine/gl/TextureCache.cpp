@@ -3,7 +3,7 @@
 namespace engine::gl {
 
 TextureCache::TextureCache(const GlFunctions& gl) : gl_(gl) {
-    white_ = Create();
+    white_ = CreateLinearClampTexture(gl_);
     const uint8_t px[4] = {255, 255, 255, 255};
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
 }
@@ -13,17 +13,6 @@ TextureCache::~TextureCache() {
     gl_.DeleteTextures(1, &white_);
 }
 
-GLuint TextureCache::Create() {
-    GLuint name = 0;
-    gl_.GenTextures(1, &name);
-    gl_.BindTexture(GL_TEXTURE_2D, name);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return name;
-}
-
 GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     if (!texture) return white_;
     Entry& e = entries_[texture.get()];
@@ -31,7 +20,7 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
         e.texture = texture;
         e.version = 0;
     }
-    if (!e.name) e.name = Create();
+    if (!e.name) e.name = CreateLinearClampTexture(gl_);
     if (e.version != texture->version()) {
         gl_.BindTexture(GL_TEXTURE_2D, e.name);
         gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -29,8 +29,6 @@ private:
         GLuint name = 0;
         uint64_t version = 0;
     };
-    GLuint Create();
-
     const GlFunctions& gl_;
     std::unordered_map<const Texture*, Entry> entries_;
     GLuint white_ = 0;

@@ -7,7 +7,19 @@
 namespace game::leveltest {
 namespace {
 
-using DeskTest = LevelTest;
+class DeskTest : public LevelTest {
+protected:
+    // Refreshes the desk (seeded) until a batch deals a pair.
+    testing::AssertionResult RefreshUntilAPairIsDealt() {
+        engine::Random::Seed(5);
+        for (int i = 0; i < 60 && !desk->doubleTrayBottom(); ++i) {
+            EventManager::Instance().BroadCast(EventEnum::RefreshProp);
+            Advance(0.05);
+        }
+        if (desk->doubleTrayBottom()) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "no pair dealt in 60 refreshes";
+    }
+};
 
 TEST(DeskDrinkCount, WalksTheWeightsInAscendingOrder) {
     using Dic = std::vector<std::pair<int, float>>;
@@ -119,12 +131,7 @@ TEST_F(DeskTest, StrandedPairLosesTheLevel) {
                                      [](engine::Transform* p) { return engine::GameObject::Create("Carrier", p); });
     Level("0,0,5,,1\n");
     Start();
-    engine::Random::Seed(5);
-    for (int i = 0; i < 60 && !desk->doubleTrayBottom(); ++i) {
-        EventManager::Instance().BroadCast(EventEnum::RefreshProp);
-        Advance(0.05);
-    }
-    ASSERT_TRUE(desk->doubleTrayBottom());
+    ASSERT_TRUE(RefreshUntilAPairIsDealt());
     // Every other row of each column stays free: room for singles, none for the pair.
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 4; ++c)
@@ -147,12 +154,7 @@ TEST_F(DeskTest, APairPickedUpWhileSlidingInFliesBackToItsSlot) {
     });
     Level("0,0,5,,1\n");
     Start();
-    engine::Random::Seed(5);
-    for (int i = 0; i < 60 && !desk->doubleTrayBottom(); ++i) {
-        EventManager::Instance().BroadCast(EventEnum::RefreshProp);
-        Advance(0.05);
-    }
-    ASSERT_TRUE(desk->doubleTrayBottom());
+    ASSERT_TRUE(RefreshUntilAPairIsDealt());
     engine::GameObject* carrier = desk->doubleTrayBottom();
     const Tray* lower = nullptr;
     for (const auto& t : desk->trays())
