@@ -35,6 +35,10 @@ glm::vec4 Rgb(int r, int g, int b, float a = 1.0f) { return {r / 255.0f, g / 255
 // Sizes: cells stand 2.125 apart in x and 1.42 in z; a tray's six slots span 1.32 by 0.66.
 constexpr glm::vec3 kCellSize{2.0f, 0.12f, 1.32f};
 constexpr glm::vec3 kTraySize{1.96f, 0.14f, 1.22f};
+// Quarter-circle steps on the cells' and trays' rounded edges: their radii are a few
+// pixels on screen, where two steps look as round as more, and every triangle costs
+// a software rasteriser its setup.
+constexpr int kSmallRoundSteps = 2;
 
 GameObject* Model(const char* name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh, glm::vec4 color) {
     GameObject* g = GameObject::Create(name, parent);
@@ -43,7 +47,7 @@ GameObject* Model(const char* name, engine::Transform* parent, std::shared_ptr<e
 }
 
 GameObject* BuildGrid(engine::Transform* parent) {
-    static const auto floor = MeshBuilder().AddRoundedBox(kCellSize, 0.1f, {At({0, -kCellSize.y / 2, 0})}).Build();
+    static const auto floor = MeshBuilder().AddRoundedBox(kCellSize, 0.1f, {At({0, -kCellSize.y / 2, 0})}, kSmallRoundSteps).Build();
     static const auto glow =
         MeshBuilder().AddTorus(0.78f, 0.07f, {At({0, 0.02f, 0}, {1.15f, 1.0f, 0.75f})}).Build();
     GameObject* root = GameObject::Create("Grid", parent);
@@ -67,10 +71,12 @@ GameObject* BuildGrid(engine::Transform* parent) {
 std::shared_ptr<engine::Mesh> TrayMesh() {
     MeshBuilder b;
     const glm::vec4 wood = Rgb(222, 170, 116), rim = Rgb(168, 108, 64);
-    b.AddRoundedBox(kTraySize, 0.07f, {At({0, kTraySize.y / 2, 0}), wood});
+    b.AddRoundedBox(kTraySize, 0.07f, {At({0, kTraySize.y / 2, 0}), wood}, kSmallRoundSteps);
     for (float side : {-1.0f, 1.0f}) {
-        b.AddRoundedBox({kTraySize.x, 0.12f, 0.08f}, 0.04f, {At({0, 0.18f, side * (kTraySize.z / 2 - 0.04f)}), rim});
-        b.AddRoundedBox({0.08f, 0.12f, kTraySize.z}, 0.04f, {At({side * (kTraySize.x / 2 - 0.04f), 0.18f, 0}), rim});
+        b.AddRoundedBox({kTraySize.x, 0.12f, 0.08f}, 0.04f, {At({0, 0.18f, side * (kTraySize.z / 2 - 0.04f)}), rim},
+                        kSmallRoundSteps);
+        b.AddRoundedBox({0.08f, 0.12f, kTraySize.z}, 0.04f, {At({side * (kTraySize.x / 2 - 0.04f), 0.18f, 0}), rim},
+                        kSmallRoundSteps);
     }
     return b.Build();
 }
@@ -208,14 +214,17 @@ engine::ParticleSettings TrailLayer() {
 }
 
 GameObject* BuildPlayField(engine::Transform* parent) {
-    static const auto table = [] {
-        MeshBuilder b;
-        b.AddRoundedBox({9.6f, 0.6f, 9.4f}, 0.25f, {At({0, -0.3f, 0.34f}), Rgb(236, 196, 150)});
-        b.AddRoundedBox({9.2f, 0.5f, 2.6f}, 0.2f, {At({0, -0.25f, -5.6f}), Rgb(214, 170, 124)});
-        return b.Build();
-    }();
-    GameObject* root = Model("PlayField", parent, table, glm::vec4(1.0f));
+    // The bench's board and the desk in front of it are two meshes: the renderer looks
+    // up the shadow map only for a mesh a shadow can reach, and the trays waiting on
+    // the desk need not make the whole board pay for it.
+    static const auto board =
+        MeshBuilder().AddRoundedBox({9.6f, 0.6f, 9.4f}, 0.25f, {At({0, -0.3f, 0.34f}), Rgb(236, 196, 150)}).Build();
+    static const auto desk =
+        MeshBuilder().AddRoundedBox({9.2f, 0.5f, 2.6f}, 0.2f, {At({0, -0.25f, -5.6f}), Rgb(214, 170, 124)}).Build();
+    GameObject* root = Model("PlayField", parent, board, glm::vec4(1.0f));
     root->GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
+    GameObject* deskModel = Model("Desk", &root->transform(), desk, glm::vec4(1.0f));
+    deskModel->GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
     GameObject* surface = GameObject::Create("DragSurface", &root->transform());
     surface->SetLayer(engine::Layers::Ray);
     surface->transform().SetLocalPosition({0.0f, 0.42f, -1.0f});

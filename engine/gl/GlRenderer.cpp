@@ -25,6 +25,9 @@ namespace engine::gl {
 namespace {
 constexpr int kShadowMapSize = 1024;
 constexpr int kShadowUnit = 1;  // texture unit of the shadow map; unit 0 is the material's
+// How far from its own texel the lit shader's shadow lookup reads: taps 1.25 texels out,
+// each filtered over the next texel, and a little to spare.
+constexpr float kShadowReachTexels = 3.0f;
 }  // namespace
 
 GlRenderer::GlRenderer(bool gles) : gles_(gles) {}
@@ -131,8 +134,10 @@ void GlRenderer::DrawShadowPass() {
     gl_.PolygonOffset(1.5f, 2.0f);
     depth_->Use();
     depth_->Set("uLightViewProj", shadow_->lightViewProj());
+    reach_.Begin(shadow_->lightViewProj(), kShadowReachTexels, shadow_->size());
     for (const MeshDraw& d : list_.meshes) {
         if (!CastsShadow(d)) continue;
+        reach_.AddCaster(d.mesh->bounds(), d.model);
         depth_->Set("uModel", d.model);
         gl_.CullFace(glm::determinant(glm::mat3(d.model)) < 0.0f ? GL_FRONT : GL_BACK);
         const GLsizei count = meshes_->Bind(d.mesh);
@@ -205,8 +210,10 @@ void GlRenderer::DrawCamera(const Camera& camera) {
     gl_.Disable(GL_BLEND);
 }
 
-ShaderProgram& GlRenderer::LitFor(const Material& material) {
-    const int index = LitPrograms::IndexOf(material.unlit, material.texture != nullptr, shadowDrawn_);
+ShaderProgram& GlRenderer::LitFor(const MeshDraw& d) {
+    const Material& material = *d.material;
+    const bool shadowed = shadowDrawn_ && reach_.MayShadow(d.mesh->bounds(), d.model);
+    const int index = LitPrograms::IndexOf(material.unlit, material.texture != nullptr, shadowed);
     ShaderProgram& p = lit_.at(index);
     p.Use();
     if (!litPrimed_[size_t(index)]) {
@@ -224,7 +231,7 @@ ShaderProgram& GlRenderer::LitFor(const Material& material) {
 }
 
 void GlRenderer::DrawMesh(const MeshDraw& d) {
-    ShaderProgram& lit = LitFor(*d.material);
+    ShaderProgram& lit = LitFor(d);
     lit.Set("uModel", d.model);
     lit.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(d.model))));
     lit.Set("uColor", d.material->color);

@@ -13,6 +13,7 @@
 
 #include "engine/gl/GlFunctions.h"
 #include "engine/gl/LitPrograms.h"
+#include "engine/gl/ShadowReach.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderList.h"
 
@@ -52,7 +53,8 @@ private:
     static bool CastsShadow(const MeshDraw& draw);
     void DrawShadowPass();
     void DrawCamera(const Camera& camera);
-    ShaderProgram& LitFor(const Material& material);
+    // The lit variant for this mesh, with the shadow lookup only where a shadow can fall.
+    ShaderProgram& LitFor(const MeshDraw& d);
     void DrawMesh(const MeshDraw& d);
     void DrawOutline(const MeshDraw& d, const glm::mat4& viewProj);
     void DrawSpritesAndParticles(const Camera& camera, const glm::mat4& viewProj);
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<QuadBatch> quads_;
     std::unique_ptr<ShadowMap> shadow_;
     bool shadowDrawn_ = false;  // this frame's shadow map is valid
+    ShadowReach reach_;         // where this frame's casters can throw a shadow
     std::unique_ptr<InterfacePass> interface_;
     // Set when a frame's commands are issued; the next frame waits on it.
     GLsync lastFrame_ = nullptr;
