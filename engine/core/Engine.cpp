@@ -78,7 +78,8 @@ size_t Engine::liveObjectCount() const {
     return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->IsAlive(); }));
 }
 
-void Engine::ForEachActiveComponent(const std::function<void(Component&)>& fn) {
+template <class Fn>
+void Engine::ForEachActive(Fn&& fn) {
     const size_t n = objects_.size();
     for (size_t i = 0; i < n; ++i) {
         GameObject* g = objects_[i].get();
@@ -90,15 +91,17 @@ void Engine::ForEachActiveComponent(const std::function<void(Component&)>& fn) {
     }
 }
 
+void Engine::ForEachActiveComponent(const std::function<void(Component&)>& fn) { ForEachActive(fn); }
+
 void Engine::RunUpdates() {
-    ForEachActiveComponent([](Component& c) {
+    ForEachActive([](Component& c) {
         if (!c.started_) {
             c.started_ = true;
             c.Start();
         }
         if (c.isActiveAndEnabled()) c.Update();
     });
-    ForEachActiveComponent([](Component& c) {
+    ForEachActive([](Component& c) {
         if (c.started_) c.LateUpdate();
     });
 }

@@ -112,6 +112,9 @@ public:
     void ForEachActiveComponent(const std::function<void(Component&)>& fn);
 
 private:
+    // The same walk with the callable inlined, for the frame's own passes.
+    template <class Fn>
+    void ForEachActive(Fn&& fn);
     void RunUpdates();
     void FreeDestroyed();
 

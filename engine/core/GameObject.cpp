@@ -20,6 +20,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     auto* go = Engine::Get().Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     go->transform_.parent_ = parent;
     parent->children_.push_back(&go->transform_);
+    go->activeInTree_ = parent->gameObject().activeInTree_;
     go->wasActive_ = go->activeInHierarchy();
     return go;
 }
@@ -37,10 +38,10 @@ void GameObject::SetLayerRecursively(int layer) {
     for (Transform* c : transform_.children()) c->gameObject().SetLayerRecursively(layer);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return IsAlive();
+void GameObject::UpdateActiveInTree() {
+    const Transform* parent = transform_.parent();
+    activeInTree_ = activeSelf_ && (!parent || parent->gameObject().activeInTree_);
+    for (Transform* child : transform_.children()) child->gameObject().UpdateActiveInTree();
 }
 
 Scene* GameObject::scene() const {
@@ -52,6 +53,7 @@ Scene* GameObject::scene() const {
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on || !IsAlive()) return;
     activeSelf_ = on;
+    UpdateActiveInTree();
     RefreshActivation(activeInHierarchy());
 }
 
@@ -102,6 +104,7 @@ void GameObject::RefreshActivation(bool nowActive) {
 
 void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
     (void)wasActiveInHierarchy;
+    UpdateActiveInTree();
     RefreshActivation(activeInHierarchy());
 }
 

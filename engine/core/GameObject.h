@@ -44,7 +44,9 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Alive, and active along with every ancestor. Kept as a flag that SetActive and
+    // re-parenting update for the whole subtree: the frame's passes ask it of every object.
+    bool activeInHierarchy() const { return activeInTree_ && IsAlive(); }
     void SetActive(bool on);
 
     // The scene of this object's root.
@@ -125,6 +127,8 @@ private:
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
     void OnParentChanged(bool wasActiveInHierarchy);
+    // Recomputes the hierarchy flag of this object and its descendants from activeSelf_.
+    void UpdateActiveInTree();
     int RootIndex() const;
     // Brings every component in line with whether the object is active in the hierarchy:
     // Awake and OnEnable when it became active, OnDisable when it stopped being active.
@@ -153,6 +157,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInTree_ = true;  // activeSelf_ here and on every ancestor
     bool wasActive_ = false;  // activeInHierarchy as last propagated to components
 };
 

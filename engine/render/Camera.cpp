@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,17 +11,48 @@
 
 namespace engine {
 
+namespace {
+
+// Cameras between their OnEnable and OnDisable (or destruction).
+std::vector<Camera*>& Enabled() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+// Creation order: objects by creation, then components on one object by creation; both
+// follow instance ids, which only grow.
+bool CreatedBefore(const Camera* a, const Camera* b) {
+    const int ga = a->gameObject().InstanceId();
+    const int gb = b->gameObject().InstanceId();
+    return ga != gb ? ga < gb : a->InstanceId() < b->InstanceId();
+}
+
+void Forget(Camera* camera) { std::erase(Enabled(), camera); }
+
+}  // namespace
+
+Camera::~Camera() { Forget(this); }
+
+void Camera::OnEnable() {
+    Forget(this);
+    Enabled().push_back(this);
+}
+
+void Camera::OnDisable() { Forget(this); }
+
 Camera* Camera::main() {
-    for (Camera* c : allCameras())
-        if (c->gameObject().CompareTag("MainCamera")) return c;
-    return nullptr;
+    Camera* found = nullptr;
+    for (Camera* c : Enabled())
+        if (c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera") && (!found || CreatedBefore(c, found)))
+            found = c;
+    return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
-    Engine::Get().ForEachActiveComponent([&](Component& c) {
-        if (auto* camera = dynamic_cast<Camera*>(&c)) cameras.push_back(camera);
-    });
+    for (Camera* c : Enabled())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::sort(cameras.begin(), cameras.end(), CreatedBefore);
     return cameras;
 }
 

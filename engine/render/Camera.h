@@ -6,6 +6,10 @@
 // converts between world points and screen points (pixels, origin bottom-left, y up).
 // Renderers draw every enabled camera by ascending depth, each clearing as told and
 // drawing the layers of its culling mask.
+//
+// Enabled cameras on active objects register themselves (OnEnable) and leave the list
+// when disabled or destroyed, so main() and allCameras() need not walk the scene: the
+// pointer asks for the main camera on every event.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -20,6 +24,8 @@ enum class CameraClearFlags { SolidColor, DepthOnly, Nothing };
 
 class Camera final : public Component {
 public:
+    ~Camera() override;
+
     // The first camera of allCameras() whose object is tagged "MainCamera", or null.
     static Camera* main();
     // Enabled cameras on active objects, in creation order.
@@ -63,6 +69,9 @@ public:
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     // The inverse: the world point at screen (x, y) and distance z in front of the camera.
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     glm::mat4 CameraToWorld() const;

@@ -1,7 +1,6 @@
 #include "game/board/Sorting.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 
 namespace game {
@@ -32,7 +31,10 @@ std::vector<SortedFigure> GroupedByCount(std::vector<SortedFigure> figures) {
 // given so far. Trays are named by their input index (Sorting::kCenter for the centre).
 class HandOut {
 public:
-    HandOut(const SortInput& input, std::vector<int> pool) : input_(input), pool_(std::move(pool)) {
+    HandOut(const SortInput& input, std::vector<int> pool, size_t figureCount)
+        : input_(input), pool_(std::move(pool)), given_(input.neighbours.size() + 1) {
+        left_.reserve(figureCount);
+        served_.reserve(pool_.size());
         for (int t : pool_) {
             const auto& figures = Tray(t).figures;
             for (size_t i = 0; i < figures.size(); ++i)
@@ -54,11 +56,13 @@ public:
     // and leaves the pool. False when the pool is already used up.
     bool Serve(DrinkType kind) {
         std::vector<const std::vector<DrinkType>*> lists;
+        lists.reserve(pool_.size());
         for (int t : pool_) lists.push_back(&Tray(t).figures);
         const int best = Sorting::MostHolding(kind, lists);
         if (best < 0) return false;
         const int tray = pool_[static_cast<size_t>(best)];
         std::vector<SortedFigure> taken;
+        taken.reserve(Sorting::kTrayCapacity);
         for (auto it = left_.begin(); it != left_.end() && taken.size() < Sorting::kTrayCapacity;) {
             if (it->kind == kind) {
                 taken.push_back(*it);
@@ -102,10 +106,10 @@ public:
         left_.clear();
     }
 
-    std::optional<std::vector<SortedFigure>> ListOf(int tray) const {
-        const auto it = given_.find(tray);
-        if (it == given_.end()) return std::nullopt;
-        return it->second;
+    // The list given to `tray`, taken out of the hand-out; nothing for a tray never served.
+    std::optional<std::vector<SortedFigure>> TakeList(int tray) {
+        if (!Contains(served_, tray)) return std::nullopt;
+        return std::move(Given(tray));
     }
 
 private:
@@ -113,10 +117,12 @@ private:
         return t == Sorting::kCenter ? input_.center : input_.neighbours[static_cast<size_t>(t)];
     }
 
+    std::vector<SortedFigure>& Given(int tray) { return given_[static_cast<size_t>(tray + 1)]; }
+
     void Give(int tray, std::vector<SortedFigure> figures) {
         pool_.erase(std::find(pool_.begin(), pool_.end(), tray));
         served_.push_back(tray);
-        given_[tray] = std::move(figures);
+        Given(tray) = std::move(figures);
     }
 
     // Each kind's figures go to the served tray with most room (earliest served on a tie),
@@ -133,22 +139,23 @@ private:
     std::vector<SortedFigure>* MostRoom() {
         std::vector<SortedFigure>* best = nullptr;
         for (int t : served_) {
-            auto& list = given_[t];
+            auto& list = Given(t);
             if (list.size() < Sorting::kTrayCapacity && (!best || list.size() < best->size())) best = &list;
         }
         // Only input trays over capacity can leave no room; the figure is kept all the same.
-        return best ? best : &given_[served_.back()];
+        return best ? best : &Given(served_.back());
     }
 
     const SortInput& input_;
     std::vector<int> pool_;
     std::vector<SortedFigure> left_;
     std::vector<int> served_;
-    std::map<int, std::vector<SortedFigure>> given_;
+    std::vector<std::vector<SortedFigure>> given_;  // by tray index + 1 (the centre first)
 };
 
 SortedTray Unchanged(const SortTray& tray, int index) {
     SortedTray out;
+    out.figures.reserve(tray.figures.size());
     for (size_t i = 0; i < tray.figures.size(); ++i)
         out.figures.push_back({tray.figures[i], index, static_cast<int>(i)});
     return out;
@@ -198,6 +205,7 @@ bool SortedTray::Clears() const {
 
 std::vector<DrinkType> Sorting::KindOrder(const std::vector<DrinkType>& figures) {
     std::vector<std::pair<DrinkType, int>> counts;
+    counts.reserve(figures.size());
     for (DrinkType k : figures) {
         auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == k; });
         if (it == counts.end())
@@ -210,6 +218,7 @@ std::vector<DrinkType> Sorting::KindOrder(const std::vector<DrinkType>& figures)
         return static_cast<int32_t>(a.first) < static_cast<int32_t>(b.first);
     });
     std::vector<DrinkType> kinds;
+    kinds.reserve(counts.size());
     for (const auto& c : counts) kinds.push_back(c.first);
     return kinds;
 }
@@ -238,6 +247,7 @@ int Sorting::MostHolding(DrinkType kind, const std::vector<const std::vector<Dri
 SortOutcome Sorting::Classify(const SortInput& input) {
     SortOutcome out;
     out.center = Unchanged(input.center, kCenter);
+    out.neighbours.reserve(input.neighbours.size());
     for (size_t i = 0; i < input.neighbours.size(); ++i)
         out.neighbours.push_back(Unchanged(input.neighbours[i], static_cast<int>(i)));
 
@@ -246,6 +256,7 @@ SortOutcome Sorting::Classify(const SortInput& input) {
 
     // Centre kinds that neighbours share, once per neighbour holding them.
     std::vector<DrinkType> shared;
+    shared.reserve(centerTypes.size() * input.neighbours.size());
     for (DrinkType k : centerTypes)
         for (const SortTray& n : input.neighbours)
             if (Contains(n.kinds, k)) shared.push_back(k);
@@ -254,6 +265,7 @@ SortOutcome Sorting::Classify(const SortInput& input) {
 
     // The pool: sharing neighbours in order of the kinds they share, then the centre.
     std::vector<int> pool;
+    pool.reserve(input.neighbours.size() + 1);
     for (DrinkType k : shared)
         for (int n = 0; n < neighbourCount; ++n)
             if (Contains(input.neighbours[static_cast<size_t>(n)].kinds, k) && !Contains(pool, n))
@@ -270,6 +282,9 @@ SortOutcome Sorting::Classify(const SortInput& input) {
 
     pool.push_back(kCenter);
     std::vector<DrinkType> poolFigures;
+    size_t figureCount = 0;
+    for (int t : pool) figureCount += (t == kCenter ? input.center : input.neighbours[static_cast<size_t>(t)]).figures.size();
+    poolFigures.reserve(figureCount);
     for (int t : pool) {
         const SortTray& tray = t == kCenter ? input.center : input.neighbours[static_cast<size_t>(t)];
         poolFigures.insert(poolFigures.end(), tray.figures.begin(), tray.figures.end());
@@ -285,7 +300,7 @@ SortOutcome Sorting::Classify(const SortInput& input) {
         canFast && allTypes.size() <= pool.size() ? allTypes : SortByCount(allTypes, poolFigures);
     const bool singleKind = order.size() == 1;
 
-    HandOut handOut(input, pool);
+    HandOut handOut(input, pool, figureCount);
     bool finished = handOut.Done() || ServeInOrder(handOut, order, singleKind);
     // Second pass over the kinds still left. Repeating it (rather than leaving figures in
     // no tray once its kinds are used up) only happens when a kind had more figures left
@@ -294,9 +309,9 @@ SortOutcome Sorting::Classify(const SortInput& input) {
     if (!handOut.Done()) handOut.SpillLeft();
     handOut.EmptyPool();
 
-    if (auto list = handOut.ListOf(kCenter)) out.center.figures = std::move(*list);
+    if (auto list = handOut.TakeList(kCenter)) out.center.figures = std::move(*list);
     for (int n = 0; n < neighbourCount; ++n)
-        if (auto list = handOut.ListOf(n)) out.neighbours[static_cast<size_t>(n)].figures = std::move(*list);
+        if (auto list = handOut.TakeList(n)) out.neighbours[static_cast<size_t>(n)].figures = std::move(*list);
     return out;
 }
 

@@ -34,11 +34,70 @@ bool Asks(const BotView& view, DrinkType kind) {
     return it != view.targets.end() && it->second > 0;
 }
 
+// What a drop changed on a working copy of the bench, so that it can be taken back: the
+// chooser scores about a thousand drops per choice on one copy instead of copying the
+// whole bench for each. Saved cells keep their storage from one drop to the next.
+class UndoLog {
+public:
+    void Begin() {
+        cellCount_ = 0;
+        touched_ = 0;
+        targets_.clear();
+        desk_.clear();
+    }
+
+    // Call before a cell first changes.
+    void SaveCell(const BotView& board, GridIndex index) {
+        const unsigned bit = 1u << (index.row * BotView::kColumns + index.column);
+        if (touched_ & bit) return;
+        touched_ |= bit;
+        if (cellCount_ == cells_.size()) cells_.emplace_back();
+        cells_[cellCount_].index = index;
+        cells_[cellCount_].cell = board.at(index);
+        ++cellCount_;
+    }
+    void SaveTarget(DrinkType kind, int count) { targets_.push_back({kind, count}); }
+    // A desk tray taken away from `position`.
+    void SaveDesk(size_t position, BotDeskTray tray) { desk_.push_back({position, std::move(tray)}); }
+
+    // Puts the bench back as it was at Begin.
+    void Undo(BotView& board) {
+        for (auto it = desk_.rbegin(); it != desk_.rend(); ++it)
+            board.desk.insert(board.desk.begin() + static_cast<std::ptrdiff_t>(it->position), std::move(it->tray));
+        for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) board.targets[it->kind] = it->count;
+        for (size_t i = cellCount_; i-- > 0;) std::swap(board.at(cells_[i].index), cells_[i].cell);
+        Begin();
+    }
+
+private:
+    struct SavedCell {
+        GridIndex index;
+        BotCell cell;
+    };
+    struct SavedTarget {
+        DrinkType kind;
+        int count;
+    };
+    struct SavedDesk {
+        size_t position;
+        BotDeskTray tray;
+    };
+    std::vector<SavedCell> cells_;  // the first cellCount_ are in use
+    size_t cellCount_ = 0;
+    unsigned touched_ = 0;  // one bit per cell
+    std::vector<SavedTarget> targets_;
+    std::vector<SavedDesk> desk_;
+};
+
+// Plays a drop on `board`, counting what happens into `out`; with a log, every change is
+// recorded so that it can be undone.
 class Simulation {
 public:
-    Simulation(const BotView& view, BotOutcome& out) : out_(out) { out_.after = view; }
+    Simulation(BotView& board, BotOutcome& out, UndoLog* log) : board_(board), out_(out), log_(log) {}
 
-    void Drop(GridIndex cell, const std::vector<DrinkType>& figures) { board().at(cell).tray = SortTray::Of(figures); }
+    void Drop(GridIndex cell, const std::vector<DrinkType>& figures) {
+        Touch(cell).tray = SortTray::Of(figures);
+    }
 
     // The hand-out for the tray on `center`, applied to the board.
     void Settle(GridIndex center) {
@@ -60,71 +119,77 @@ public:
     }
 
 private:
-    BotView& board() { return out_.after; }
+    BotView& board() { return board_; }
+
+    BotCell& Touch(GridIndex index) {
+        if (log_) log_->SaveCell(board_, index);
+        return board_.at(index);
+    }
 
     // One unit of `kind` met, when the round still asks for it.
     void Progress(DrinkType kind) {
         const auto it = board().targets.find(kind);
         if (it == board().targets.end() || it->second <= 0) return;
+        if (log_) log_->SaveTarget(kind, it->second);
         --it->second;
         ++out_.targetProgress;
     }
 
     void Apply(GridIndex index, const SortedTray& tray) {
-        BotCell& cell = board().at(index);
         if (tray.Clears()) {
             Clear(index, tray.figures.front().kind);
         } else if (tray.Empties()) {
             ++out_.emptied;
-            cell.tray.reset();
+            Touch(index).tray.reset();
         } else {
-            cell.tray = SortTray{tray.Figures(), tray.Kinds()};
+            Touch(index).tray = SortTray{tray.Figures(), tray.Kinds()};
         }
     }
 
     // What a group of six does as it goes: it counts for its kind, hits the boxes beside
     // it, takes the grass under it, and a group of keys opens the nearest lock box.
     void Clear(GridIndex index, DrinkType kind) {
-        BotCell& cell = board().at(index);
         ++out_.clears;
         Progress(kind);
         for (GridIndex direction : kDirections) {
             const GridIndex next = Step(index, direction);
             if (!next.IsOnBoard()) continue;
-            BotCell& beside = board().at(next);
-            if (beside.obstacle != StuffType::Box) continue;
+            if (board().at(next).obstacle != StuffType::Box) continue;
+            BotCell& beside = Touch(next);
             ++out_.obstacleHits;
             if (--beside.hits > 0) continue;
             beside.obstacle = StuffType::None;
             Progress(DrinkType::Box);
         }
-        if (cell.obstacle == StuffType::Grass) {
+        if (board().at(index).obstacle == StuffType::Grass) {
             ++out_.obstacleHits;
-            cell.obstacle = StuffType::None;
+            Touch(index).obstacle = StuffType::None;
             Progress(DrinkType::Grass);
         }
         if (kind == DrinkType::Key) OpenLockBoxNearest(index);
-        cell.tray.reset();
+        Touch(index).tray.reset();
     }
 
     void OpenLockBoxNearest(GridIndex from) {
-        BotCell* nearest = nullptr;
+        std::optional<GridIndex> nearest;
         int best = 0;
         for (int r = 0; r < BotView::kRows; ++r)
             for (int c = 0; c < BotView::kColumns; ++c) {
-                BotCell& cell = board().cells[r][c];
+                const BotCell& cell = board().cells[r][c];
                 const int d = (r - from.row) * (r - from.row) + (c - from.column) * (c - from.column);
                 if (cell.obstacle == StuffType::LockBox && (!nearest || d < best)) {
-                    nearest = &cell;
+                    nearest = GridIndex{r, c};
                     best = d;
                 }
             }
         if (!nearest) return;
-        nearest->obstacle = StuffType::None;
+        Touch(*nearest).obstacle = StuffType::None;
         ++out_.obstacleHits;
     }
 
+    BotView& board_;
     BotOutcome& out_;
+    UndoLog* log_;
 };
 
 // How many targets a clear on `index` would reach: the grass under it while grass is
@@ -186,9 +251,9 @@ private:
     int most_ = 0;
 };
 
-// Evaluate into `out`, whose bench copy keeps its storage from an earlier call: the
-// look-ahead scores about a thousand drops per choice and needs nothing else of them.
-void EvaluateInto(const BotView& view, const BotMove& move, BotOutcome& out);
+// Plays `move` on `board` and scores the bench it leaves. The outcome's own `after` stays
+// empty: `board` is the bench afterwards.
+BotOutcome Play(BotView& board, const BotMove& move, UndoLog* log);
 
 }  // namespace
 
@@ -217,34 +282,41 @@ std::vector<BotMove> BotMoveChooser::Moves(const BotView& view) {
 }
 
 BotOutcome BotMoveChooser::Evaluate(const BotView& view, const BotMove& move) {
-    BotOutcome out;
-    EvaluateInto(view, move, out);
+    BotView after = view;
+    BotOutcome out = Play(after, move, nullptr);
+    out.after = std::move(after);
     return out;
 }
 
 namespace {
 
-void EvaluateInto(const BotView& view, const BotMove& move, BotOutcome& out) {
-    BotView storage = std::move(out.after);
-    out = BotOutcome{};
-    out.after = std::move(storage);
-    Simulation simulation(view, out);
-    const BotDeskTray* tray = Find(view.desk, move.trayId);
-    if (!tray) return;
+BotOutcome Play(BotView& board, const BotMove& move, UndoLog* log) {
+    BotOutcome out;
+    Simulation simulation(board, out, log);
+    const BotDeskTray* tray = Find(board.desk, move.trayId);
+    if (!tray) return out;
     if (move.partnerId < 0) {
         simulation.Drop(move.cell, tray->figures);
         simulation.Settle(move.cell);
     } else {
         // Both halves stand at once; the lower one sorts first, then the upper one.
         const GridIndex below{move.cell.row + 1, move.cell.column};
-        const BotDeskTray* partner = Find(view.desk, move.partnerId);
+        const BotDeskTray* partner = Find(board.desk, move.partnerId);
         simulation.Drop(move.cell, tray->figures);
         simulation.Drop(below, partner ? partner->figures : tray->figures);
         simulation.Settle(below);
         simulation.Settle(move.cell);
     }
-    BotView& after = out.after;
-    std::erase_if(after.desk, [&](const BotDeskTray& t) { return t.id == move.trayId || t.id == move.partnerId; });
+    BotView& after = board;
+    for (size_t i = 0; i < after.desk.size();) {
+        const BotDeskTray& t = after.desk[i];
+        if (t.id != move.trayId && t.id != move.partnerId) {
+            ++i;
+            continue;
+        }
+        if (log) log->SaveDesk(i, std::move(after.desk[i]));
+        after.desk.erase(after.desk.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     for (int r = 0; r < BotView::kRows; ++r)
         for (int c = 0; c < BotView::kColumns; ++c) {
             const BotCell& cell = after.cells[r][c];
@@ -268,6 +340,7 @@ void EvaluateInto(const BotView& view, const BotMove& move, BotOutcome& out) {
                kEmptied * out.emptied;
     out.score = out.gain + kFreeCell * out.freeCells + kReach * out.reach + kContact * out.contacts +
                 kMixed * out.mixed + (out.strandsPair ? kStrandedPair : 0.0) + (out.freeCells == 0 ? kFullBench : 0.0);
+    return out;
 }
 
 }  // namespace
@@ -275,31 +348,42 @@ void EvaluateInto(const BotView& view, const BotMove& move, BotOutcome& out) {
 std::optional<BotMove> BotMoveChooser::Choose(const BotView& view) {
     struct Candidate {
         BotMove move;
-        BotOutcome outcome;
+        double gain;
+        double score;
+        int freeCells;
     };
+    // Every drop is played on one working copy and taken back again.
+    BotView working = view;
+    UndoLog first;
+    UndoLog second;
     std::vector<Candidate> candidates;
-    for (const BotMove& move : Moves(view)) candidates.push_back({move, Evaluate(view, move)});
+    for (const BotMove& move : Moves(view)) {
+        const BotOutcome outcome = Play(working, move, &first);
+        first.Undo(working);
+        candidates.push_back({move, outcome.gain, outcome.score, outcome.freeCells});
+    }
     if (candidates.empty()) return std::nullopt;
     std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.outcome.score > b.outcome.score; });
+                     [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
     // The most promising drops are played on: what they gain now plus the best the desk's
     // next tray can make of the bench they leave. A drop after which the desk is empty
     // (the next batch is unknown) or the bench is full is judged as it stands.
     const size_t deep = std::min(candidates.size(), kLookAheadBreadth);
     const Candidate* best = nullptr;
     double bestValue = 0.0;
-    BotOutcome followUp;
     for (size_t i = 0; i < deep; ++i) {
-        const BotOutcome& first = candidates[i].outcome;
-        double value = first.score;
-        if (first.freeCells > 0) {
+        const Candidate& candidate = candidates[i];
+        double value = candidate.score;
+        if (candidate.freeCells > 0) {
+            Play(working, candidate.move, &first);
             std::optional<double> next;
-            for (const BotMove& move : Moves(first.after)) {
-                EvaluateInto(first.after, move, followUp);
-                const double score = followUp.score;
+            for (const BotMove& move : Moves(working)) {
+                const double score = Play(working, move, &second).score;
+                second.Undo(working);
                 if (!next || score > *next) next = score;
             }
-            if (next) value = first.gain + *next;
+            first.Undo(working);
+            if (next) value = candidate.gain + *next;
         }
         if (!best || value > bestValue) {
             best = &candidates[i];

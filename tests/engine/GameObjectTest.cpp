@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -188,4 +189,48 @@ TEST(GameObject, ReparentingMovesBetweenRootsAndChildren) {
     b->transform().SetParent(&a->transform());
     a->transform().SetParent(&b->transform());
     EXPECT_EQ(a->transform().parent(), nullptr);
+}
+
+// The hierarchy flag is kept, not walked: every change above an object must reach it.
+TEST(GameObject, ActiveInHierarchyFollowsAncestorsAndReparenting) {
+    std::vector<std::string> j;
+    Engine e;
+    GameObject* root = GameObject::Create("root");
+    GameObject* middle = GameObject::Create("middle", &root->transform());
+    GameObject* leaf = GameObject::Create("leaf", &middle->transform());
+    leaf->AddComponent<Probe>(&j);
+    GameObject* other = GameObject::Create("other");
+    other->SetActive(false);
+    GameObject* bornInactive = GameObject::Create("born", &other->transform());
+    EXPECT_FALSE(bornInactive->activeInHierarchy());
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool middleActive;
+        bool leafActive;
+    };
+    const std::vector<Step> steps{
+        {"root off", [&] { root->SetActive(false); }, false, false},
+        {"leaf off under an inactive root", [&] { leaf->SetActive(false); }, false, false},
+        {"root on, leaf still off", [&] { root->SetActive(true); }, true, false},
+        {"leaf on", [&] { leaf->SetActive(true); }, true, true},
+        {"middle moved under an inactive root", [&] { middle->transform().SetParent(&other->transform()); }, false, false},
+        {"that root on", [&] { other->SetActive(true); }, true, true},
+        {"leaf moved to the top while its old root goes off", [&] {
+             leaf->transform().SetParent(nullptr);
+             other->SetActive(false);
+         }, false, true},
+        {"leaf back under the inactive middle", [&] { leaf->transform().SetParent(&middle->transform()); }, false, false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(middle->activeInHierarchy(), step.middleActive) << step.what;
+        EXPECT_EQ(leaf->activeInHierarchy(), step.leafActive) << step.what;
+    }
+    // The component heard every change of the flag, each once.
+    EXPECT_EQ(j, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:OnDisable", "p:OnEnable", "p:OnDisable",
+                                           "p:OnEnable", "p:OnDisable"}));
+    Destroy(root);
+    EXPECT_FALSE(root->activeInHierarchy());
 }

@@ -109,6 +109,44 @@ TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{ui}));
 }
 
+// The cameras are remembered as they are enabled, not found by walking the scene.
+TEST(Camera, MainFollowsEnablingTaggingAndDestroying) {
+    Engine e;
+    Camera* first = MakeCamera({0, 0, 0}, {0, 0, 0});
+    Camera* second = MakeCamera({0, 0, 0}, {0, 0, 0});
+    // Enabled again after the second: still the first in creation order.
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    EXPECT_EQ(Camera::main(), first);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{first, second}));
+    first->gameObject().SetTag("Untagged");
+    EXPECT_EQ(Camera::main(), second);
+    first->gameObject().SetTag("MainCamera");
+    Destroy(&first->gameObject());
+    EXPECT_EQ(Camera::main(), second);
+    e.Tick(0.0f);  // the destroyed camera is freed
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{second}));
+    // A camera on an object created inactive counts once the object is activated.
+    GameObject* later = GameObject::Create("later");
+    later->SetActive(false);
+    later->SetTag("MainCamera");
+    Camera* third = later->AddComponent<Camera>();
+    Destroy(second);
+    EXPECT_EQ(Camera::main(), nullptr);
+    later->SetActive(true);
+    EXPECT_EQ(Camera::main(), third);
+}
+
+TEST(Camera, NoCameraOutlivesItsEngine) {
+    {
+        Engine e;
+        MakeCamera({0, 0, 0}, {0, 0, 0});
+    }
+    Engine e;
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_TRUE(Camera::allCameras().empty());
+}
+
 TEST(Screen, DefaultsPerEngineAndFollowsResize) {
     {
         Engine e;
