@@ -16,10 +16,6 @@ out vec3 vWorld;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
-#ifdef SHADOWED
-uniform mat4 uLightViewProj;
-out vec4 vLightPos;
-#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -27,9 +23,6 @@ void main() {
     vColor = aColor;
 #ifdef TEXTURED
     vUv = aUv;
-#endif
-#ifdef SHADOWED
-    vLightPos = uLightViewProj * world;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -54,20 +47,18 @@ uniform vec3 uCameraPos;
 #ifdef SHADOWED
 uniform float uShadowStrength;
 uniform highp sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
-in vec4 vLightPos;
+uniform mat4 uLightViewProj;
 
-// Four taps, each a hardware-filtered 2x2 comparison, spread over a 4x4 texel patch.
+// One hardware-filtered 2x2 comparison: on the small map its ramp is about two screen
+// pixels wide, the softness four taps gave on a map twice the size, for a quarter of
+// the texel reads. The light's position comes from the world position already passed
+// down rather than a varying of its own (less per-triangle setup); its view is
+// orthographic, so there is no division by w.
 float Visibility(float slope) {
-    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+    vec3 p = (uLightViewProj * vec4(vWorld, 1.0)).xyz * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     float bias = mix(0.0015, 0.006, slope);
-    vec2 o = uShadowTexel * 1.25;
-    float lit = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z - bias));
-    return lit * 0.25;
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
 #endif
 out vec4 fragColor;
