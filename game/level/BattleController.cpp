@@ -54,7 +54,7 @@ bool ParseDrinkNum(const std::string& text, int& count, float& weight) {
 
 BattleController::~BattleController() {
     if (listensToBackHome_ && EventManager::HasInstance())
-        EventManager::Instance().OnRemoveListener(EventEnum::OnBackHome, this, &BattleController::CancelTimer);
+        EventManager::Instance().OnRemoveListener(EventEnum::OnBackHome, this, &BattleController::OnLeave);
 }
 
 Desk* BattleController::GetDesk() const { return desk.Get(); }
@@ -70,6 +70,7 @@ engine::Task<void> BattleController::Init() {
     _sumRemoveNum = 0;
     isPause_ = false;
     ended_ = false;
+    left_ = false;
     result_ = LevelResult::Playing;
     const ConfigManager& config = ConfigManager::Instance();
     CurSmallLevelSumNum = config.GetCurLevelSmallTargetSumNum();
@@ -90,7 +91,7 @@ engine::Task<void> BattleController::Init() {
     if (Desk* d = GetDesk()) d->Init(this).Forget(*d);
     TimingPlay();
     if (!listensToBackHome_) {
-        EventManager::Instance().OnAddListener(EventEnum::OnBackHome, this, &BattleController::CancelTimer);
+        EventManager::Instance().OnAddListener(EventEnum::OnBackHome, this, &BattleController::OnLeave);
         listensToBackHome_ = true;
     }
     PropManager::Instance().Init(this);
@@ -221,6 +222,9 @@ engine::Task<void> BattleController::OnGameEnd(bool isWin) {
     isPause_ = true;
     const auto tipShowing = [] { return !BattleDialogs::Get().IsWinTipShowing(); };
     co_await engine::WaitUntil(tipShowing);
+    // Left for the hall while the last tip played: the level is abandoned, not judged. Its
+    // end dialog would otherwise open over the hall, and a defeat would cost stamina twice.
+    if (left_) co_return;
     const int reward = Reward();
     if (isWin)
         Win(reward);
@@ -241,6 +245,11 @@ void BattleController::TimingPlay() {
     CancelTimer();
     RandomIdle();
     register_ = engine::Engine::Get().timers().Every(kIdleSeconds, [this] { RandomIdle(); }, {this});
+}
+
+void BattleController::OnLeave() {
+    left_ = true;
+    CancelTimer();
 }
 
 void BattleController::CancelTimer() {

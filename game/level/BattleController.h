@@ -8,7 +8,8 @@
 // report a defeat, and only the first one counts until a revive (OnRevive) reopens play.
 //
 // While enabled it counts obstacle removals (OnRefreshTarget) and hears the revive; from
-// Init until it is destroyed the way home (OnBackHome) stops its idle animations.
+// Init until it is destroyed the way home (OnBackHome) stops its idle animations, and a
+// level end still waiting for its last tip is dropped: the player has left the level.
 #include <map>
 #include <memory>
 #include <utility>
@@ -112,6 +113,7 @@ private:
     void Win(int reward);
     void Lose(int reward);
     void OnRevive();
+    void OnLeave();  // OnBackHome
     // A removal of any kind: a cleared group, or an obstacle (OnRefreshTarget).
     void CountRemoval(DrinkType type);
     void OnRefreshTarget(DrinkType type) { CountRemoval(type); }
@@ -123,6 +125,7 @@ private:
     bool _canRevive = false;
     bool isPause_ = false;
     bool ended_ = false;
+    bool left_ = false;
     double startTime = 0.0;
     engine::TimerHandle register_;
     bool listensToBackHome_ = false;

@@ -137,6 +137,36 @@ TEST_F(BattleControllerTest, LevelEndWaitsForTheTipDialog) {
     EXPECT_EQ(ends.size(), 1u);
 }
 
+TEST_F(BattleControllerTest, ALevelLeftWhileItsLastTipPlaysIsNotJudged) {
+    for (const bool isWin : {true, false}) {
+        SCOPED_TRACE(isWin ? "victory" : "defeat");
+        Level("0,0,5,,0\n");
+        Start();
+        const int stamina = UserDataManager::UserData().PhysicalPower;
+        bool tipShowing = true;
+        BattleDialogs::Get().isWinTipShowing = [&] { return tipShowing; };
+        ctrl->OnGameEnd(isWin).Forget(*ctrl);
+        Advance(0.2);
+        EventManager::Instance().BroadCast(EventEnum::OnBackHome);
+        tipShowing = false;
+        Advance(0.5);
+        EXPECT_TRUE(ends.empty());
+        EXPECT_TRUE(revives.empty());
+        EXPECT_EQ(UserDataManager::UserData().CurLevel, 1);
+        EXPECT_EQ(UserDataManager::UserData().PhysicalPower, stamina);
+        // The battle scene stays loaded: the next visit's level is judged again.
+        ctrl->ClearAll();
+        ctrl->Init().Forget(*ctrl);
+        Advance(0.6);
+        ctrl->OnGameEnd(true).Forget(*ctrl);
+        Advance(0.1);
+        EXPECT_EQ(ends.size(), 1u);
+        ends.clear();
+        engine::Destroy(&ctrl->gameObject());
+        Advance(0.1);
+    }
+}
+
 TEST_F(BattleControllerTest, NextLevelStartsWithoutCountingTheOldBoardsObstacles) {
     Level("0,0,5,,0\n");
     Start();
