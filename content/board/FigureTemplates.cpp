@@ -28,6 +28,15 @@ namespace {
 using engine::GameObject;
 using engine::MeshBuilder;
 
+// Steps around, and from pole to pole, for the figures' small parts (ears, feet, tails,
+// snouts: a radius of at most 0.11, a few pixels on screen), where twelve steps keep the
+// outline within a fifth of a pixel of the true curve. Each triangle is setup work a
+// software rasteriser pays for in every pass; the bodies and heads, whose crossings
+// with the bellies show their facets, keep the builder's finer steps.
+constexpr int kSmallAround = 12;
+constexpr int kSmallRings = 8;
+constexpr int kSmallCapsuleRings = 6;
+
 constexpr glm::vec4 kInk{0.13f, 0.1f, 0.12f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f, 0.98f, 0.94f, 1.0f};
 constexpr glm::vec4 kBlush{1.0f, 0.6f, 0.62f, 1.0f};
@@ -75,12 +84,14 @@ FigureParts Fox(glm::vec4 fur) {  // Udon: pointed ears, a snout, a big white-ti
     FigureParts f;
     Plump(f, fur, kWhite);
     for (float side : {-1.0f, 1.0f})
-        f.head.AddCone(0.1f, 0.26f, {Turned({0.14f * side, 0.47f, 0.0f}, {0, 0, -18.0f * side}), fur});
-    f.head.AddCone(0.09f, 0.18f, {Turned({0, 0.15f, -0.25f}, {-90.0f, 0, 0}), kWhite});
+        f.head.AddCone(0.1f, 0.26f, {Turned({0.14f * side, 0.47f, 0.0f}, {0, 0, -18.0f * side}), fur}, kSmallAround);
+    f.head.AddCone(0.09f, 0.18f, {Turned({0, 0.15f, -0.25f}, {-90.0f, 0, 0}), kWhite}, kSmallAround);
     f.head.AddSphere(0.035f, {At({0, 0.15f, -0.34f}), kInk}, 10, 6);
     // The brush sweeps out to the side and up, so it shows from the front as well.
-    f.tail.AddCapsule(0.11f, 0.46f, {Turned({0.1f, 0.12f, 0.0f}, {20.0f, 0, -55.0f}), fur});
-    f.tail.AddCapsule(0.085f, 0.2f, {Turned({0.3f, 0.27f, 0.08f}, {20.0f, 0, -55.0f}), kWhite});
+    f.tail.AddCapsule(0.11f, 0.46f, {Turned({0.1f, 0.12f, 0.0f}, {20.0f, 0, -55.0f}), fur},
+                      kSmallAround, kSmallCapsuleRings);
+    f.tail.AddCapsule(0.085f, 0.2f, {Turned({0.3f, 0.27f, 0.08f}, {20.0f, 0, -55.0f}), kWhite},
+                      kSmallAround, kSmallCapsuleRings);
     f.tailPivot = {0.14f, 0.1f, 0.16f};
     return f;
 }
@@ -89,10 +100,12 @@ FigureParts Bunny(glm::vec4 fur) {  // Gigi: two long upright ears
     FigureParts f;
     Plump(f, fur, kWhite);
     for (float side : {-1.0f, 1.0f}) {
-        f.head.AddCapsule(0.07f, 0.46f, {Turned({0.1f * side, 0.58f, 0.02f}, {0, 0, -8.0f * side}), fur});
-        f.head.AddCapsule(0.035f, 0.32f, {Turned({0.1f * side, 0.58f, -0.03f}, {0, 0, -8.0f * side}), kBlush});
+        f.head.AddCapsule(0.07f, 0.46f, {Turned({0.1f * side, 0.58f, 0.02f}, {0, 0, -8.0f * side}), fur},
+                          kSmallAround, kSmallCapsuleRings);
+        f.head.AddCapsule(0.035f, 0.32f, {Turned({0.1f * side, 0.58f, -0.03f}, {0, 0, -8.0f * side}), kBlush},
+                          kSmallAround, kSmallCapsuleRings);
     }
-    f.tail.AddSphere(0.1f, {At({0, 0.0f, 0.0f}), kWhite});
+    f.tail.AddSphere(0.1f, {At({0, 0.0f, 0.0f}), kWhite}, kSmallAround, kSmallRings);
     f.tailPivot = {0.0f, 0.18f, 0.27f};
     return f;
 }
@@ -101,11 +114,12 @@ FigureParts Frog(glm::vec4 skin) {  // Melon: wide and squat, eyes on top, no ea
     FigureParts f;
     f.body.AddSphere(0.3f, {At({0, 0.22f, 0}, {1.2f, 0.75f, 1.0f}), skin});
     f.body.AddSphere(0.2f, {At({0, 0.18f, -0.14f}, {1.3f, 0.7f, 0.6f}), Lighter(skin, 0.5f)});
-    for (float side : {-1.0f, 1.0f}) f.body.AddSphere(0.1f, {At({0.2f * side, 0.04f, -0.2f}, {1.2f, 0.5f, 1.0f}), skin});
+    for (float side : {-1.0f, 1.0f}) f.body.AddSphere(0.1f, {At({0.2f * side, 0.04f, -0.2f}, {1.2f, 0.5f, 1.0f}), skin},
+                                                      kSmallAround, kSmallRings);
     f.headPivot = {0.0f, 0.32f, 0.0f};
     f.head.AddSphere(0.26f, {At({0, 0.05f, 0}, {1.15f, 0.7f, 1.0f}), skin});
     for (float side : {-1.0f, 1.0f}) {
-        f.head.AddSphere(0.1f, {At({0.13f * side, 0.2f, -0.1f}), skin});
+        f.head.AddSphere(0.1f, {At({0.13f * side, 0.2f, -0.1f}), skin}, kSmallAround, kSmallRings);
         f.head.AddSphere(0.06f, {At({0.13f * side, 0.22f, -0.18f}), kWhite}, 12, 8);
         f.head.AddSphere(0.035f, {At({0.13f * side, 0.22f, -0.22f}), kInk}, 10, 6);
     }
@@ -118,13 +132,15 @@ FigureParts Penguin(glm::vec4 coat) {  // Nicholas: tall, a beak, flippers, no e
     f.body.AddCapsule(0.26f, 0.75f, {At({0, 0.37f, 0}), coat});
     f.body.AddSphere(0.2f, {At({0, 0.32f, -0.12f}, {1.0f, 1.4f, 0.6f}), kWhite});
     for (float side : {-1.0f, 1.0f}) {
-        f.body.AddCapsule(0.06f, 0.34f, {Turned({0.27f * side, 0.36f, 0.0f}, {0, 0, 20.0f * side}), coat});
-        f.body.AddSphere(0.07f, {At({0.1f * side, 0.02f, -0.12f}, {1.0f, 0.4f, 1.4f}), Rgb(250, 170, 60)});
+        f.body.AddCapsule(0.06f, 0.34f, {Turned({0.27f * side, 0.36f, 0.0f}, {0, 0, 20.0f * side}), coat},
+                          kSmallAround, kSmallCapsuleRings);
+        f.body.AddSphere(0.07f, {At({0.1f * side, 0.02f, -0.12f}, {1.0f, 0.4f, 1.4f}), Rgb(250, 170, 60)},
+                         kSmallAround, kSmallRings);
     }
     f.headPivot = {0.0f, 0.62f, 0.0f};
     f.head.AddSphere(0.21f, {At({0, 0.08f, 0}), coat});
     Eyes(f.head, 0.13f, -0.18f, 0.08f);
-    f.head.AddCone(0.06f, 0.16f, {Turned({0, 0.05f, -0.23f}, {-90.0f, 0, 0}), Rgb(250, 170, 60)});
+    f.head.AddCone(0.06f, 0.16f, {Turned({0, 0.05f, -0.23f}, {-90.0f, 0, 0}), Rgb(250, 170, 60)}, kSmallAround);
     return f;
 }
 
@@ -132,12 +148,13 @@ FigureParts Bear(glm::vec4 fur) {  // Oscar: round ears, a muzzle, a stubby tail
     FigureParts f;
     Plump(f, fur, Lighter(fur, 0.55f));
     for (float side : {-1.0f, 1.0f}) {
-        f.head.AddSphere(0.11f, {At({0.19f * side, 0.41f, 0.0f}, {1.0f, 1.0f, 0.6f}), fur});
-        f.head.AddSphere(0.06f, {At({0.19f * side, 0.41f, -0.05f}, {1.0f, 1.0f, 0.5f}), Lighter(fur, 0.55f)});
+        f.head.AddSphere(0.11f, {At({0.19f * side, 0.41f, 0.0f}, {1.0f, 1.0f, 0.6f}), fur}, kSmallAround, kSmallRings);
+        f.head.AddSphere(0.06f, {At({0.19f * side, 0.41f, -0.05f}, {1.0f, 1.0f, 0.5f}), Lighter(fur, 0.55f)},
+                         kSmallAround, kSmallRings);
     }
-    f.head.AddSphere(0.1f, {At({0, 0.14f, -0.21f}, {1.2f, 0.8f, 0.7f}), Lighter(fur, 0.6f)});
+    f.head.AddSphere(0.1f, {At({0, 0.14f, -0.21f}, {1.2f, 0.8f, 0.7f}), Lighter(fur, 0.6f)}, kSmallAround, kSmallRings);
     f.head.AddSphere(0.035f, {At({0, 0.17f, -0.28f}), kInk}, 10, 6);
-    f.tail.AddSphere(0.07f, {At({0, 0.0f, 0.0f}), fur});
+    f.tail.AddSphere(0.07f, {At({0, 0.0f, 0.0f}), fur}, kSmallAround, kSmallRings);
     f.tailPivot = {0.0f, 0.15f, 0.27f};
     return f;
 }
@@ -146,13 +163,15 @@ FigureParts Chick(glm::vec4 down) {  // Vivi: one round ball, a beak, a tuft, li
     FigureParts f;
     f.body.AddSphere(0.3f, {At({0, 0.3f, 0}, {1.0f, 0.95f, 1.0f}), down});
     for (float side : {-1.0f, 1.0f}) {
-        f.body.AddSphere(0.1f, {At({0.28f * side, 0.3f, 0.02f}, {0.5f, 0.9f, 1.0f}), Lighter(down, 0.3f)});
-        f.body.AddSphere(0.05f, {At({0.09f * side, 0.02f, -0.1f}, {1.0f, 0.4f, 1.5f}), Rgb(250, 140, 50)});
+        f.body.AddSphere(0.1f, {At({0.28f * side, 0.3f, 0.02f}, {0.5f, 0.9f, 1.0f}), Lighter(down, 0.3f)},
+                         kSmallAround, kSmallRings);
+        f.body.AddSphere(0.05f, {At({0.09f * side, 0.02f, -0.1f}, {1.0f, 0.4f, 1.5f}), Rgb(250, 140, 50)},
+                         kSmallAround, kSmallRings);
     }
     f.headPivot = {0.0f, 0.42f, 0.0f};
     Eyes(f.head, 0.04f, -0.26f, 0.1f);
     Cheeks(f.head, -0.04f, -0.25f, 0.17f);
-    f.head.AddCone(0.06f, 0.12f, {Turned({0, -0.02f, -0.3f}, {-90.0f, 0, 0}), Rgb(250, 140, 50)});
+    f.head.AddCone(0.06f, 0.12f, {Turned({0, -0.02f, -0.3f}, {-90.0f, 0, 0}), Rgb(250, 140, 50)}, kSmallAround);
     for (float tilt : {-25.0f, 0.0f, 25.0f})
         f.head.AddCapsule(0.03f, 0.2f, {Turned({0, 0.22f, 0.0f}, {0, 0, tilt}), down}, 10, 6);
     return f;
@@ -164,13 +183,13 @@ FigureParts Elephant(glm::vec4 skin) {  // Taro: big flat ears and a trunk
     for (float side : {-1.0f, 1.0f})
         f.head.AddSphere(0.2f, {Turned({0.27f * side, 0.24f, 0.04f}, {0, 20.0f * side, 0}, {0.25f, 1.0f, 0.9f}),
                                 Lighter(skin, 0.15f)});
-    f.head.AddCapsule(0.06f, 0.3f, {Turned({0, 0.05f, -0.28f}, {30.0f, 0, 0}), skin});
+    f.head.AddCapsule(0.06f, 0.3f, {Turned({0, 0.05f, -0.28f}, {30.0f, 0, 0}), skin}, kSmallAround, kSmallCapsuleRings);
     return f;
 }
 
 FigureParts Key(glm::vec4 gold) {  // Key: a golden key standing on its bit
     FigureParts f;
-    f.body.AddCylinder(0.05f, 0.5f, {At({0, 0.3f, 0}), gold});
+    f.body.AddCylinder(0.05f, 0.5f, {At({0, 0.3f, 0}), gold}, kSmallAround);
     f.body.AddBox({0.14f, 0.06f, 0.06f}, {At({0.07f, 0.12f, 0}), gold});
     f.body.AddBox({0.1f, 0.06f, 0.06f}, {At({0.05f, 0.22f, 0}), gold});
     f.headPivot = {0.0f, 0.68f, 0.0f};
