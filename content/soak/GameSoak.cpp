@@ -116,6 +116,7 @@ public:
 
     // One play; false when the game is stuck and the soak cannot go on.
     bool Play() {
+        noise_.StartPlay();
         if (!Arrive()) return false;
         for (int turn = 0; turn < GameSoak::kMaxTurns; ++turn) {
             BattleController* battle = Battle();

@@ -16,18 +16,25 @@ constexpr Weight kMoves[] = {
     {SoakMove::BotDrop, 640}, {SoakMove::CarelessDrop, 150}, {SoakMove::BadDrop, 100}, {SoakMove::Hammer, 20},
     {SoakMove::Rocket, 20},   {SoakMove::Refresh, 20},       {SoakMove::Home, 3},      {SoakMove::Pause, 27},
 };
+constexpr int kCarelessPlayPercent = 10;
 constexpr int kHurriedPercent = 15;
 constexpr int kOffBenchPercent = 25;
 
 }  // namespace
 
+void SoakNoise::StartPlay() { carelessPlay_ = dice_.Chance(kCarelessPlayPercent); }
+
 SoakMove SoakNoise::NextMove() {
     int roll = dice_.Below(1000);
+    SoakMove move = SoakMove::BotDrop;
     for (const Weight& w : kMoves) {
-        if (roll < w.weight) return w.move;
+        if (roll < w.weight) {
+            move = w.move;
+            break;
+        }
         roll -= w.weight;
     }
-    return SoakMove::BotDrop;
+    return carelessPlay_ && move == SoakMove::BotDrop ? SoakMove::CarelessDrop : move;
 }
 
 bool SoakNoise::Hurried() { return dice_.Chance(kHurriedPercent); }

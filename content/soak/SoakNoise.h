@@ -7,7 +7,9 @@
 // a prop at a random moment (hammer on any cell, rocket down any column, refresh), the
 // home button, or a pause. Any turn may be hurried: the next input comes while the last
 // one still animates instead of after it settled. Dialogs get a random one of their
-// buttons. The same seed makes the same choices, so a soak repeats from its seed.
+// buttons. Some plays are careless from start to end: every drop made without a thought,
+// so such a player loses levels and meets the revive offer and the defeat. The same seed
+// makes the same choices, so a soak repeats from its seed.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -32,6 +34,9 @@ class SoakNoise {
 public:
     explicit SoakNoise(std::uint32_t seed) : dice_(seed) {}
 
+    // A new play begins: decides whether the whole play is a careless one.
+    void StartPlay();
+    bool CarelessPlay() const { return carelessPlay_; }
     SoakMove NextMove();
     // True when the input after this turn should not wait for the game to settle.
     bool Hurried();
@@ -49,6 +54,7 @@ public:
 
 private:
     SoakDice dice_;
+    bool carelessPlay_ = false;
 };
 
 }  // namespace game::content

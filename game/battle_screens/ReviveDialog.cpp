@@ -44,6 +44,7 @@ void ReviveDialog::OnClickReviveBtn() {
 }
 
 void ReviveDialog::OnClickCloseBtn() {
+    if (dialogContext && dialogContext->BattleController) dialogContext->BattleController->OnReviveDeclined();
     UserDataManager::OnPhysicalPowerChange(-1);
     auto end = std::make_shared<GameEndDialogCtx>();
     end->IsWin = false;

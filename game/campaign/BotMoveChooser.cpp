@@ -103,18 +103,29 @@ public:
     void Settle(GridIndex center) {
         BotCell& middle = board().at(center);
         if (!middle.tray) return;  // cleared or emptied by an earlier hand-out
-        SortInput input;
-        input.center = *middle.tray;
-        std::vector<GridIndex> from;
+        std::array<GridIndex, 4> from;
+        size_t count = 0;
+        bool shares = false;
         for (GridIndex direction : kDirections) {
             const GridIndex next = Step(center, direction);
             if (!next.IsOnBoard() || !board().at(next).tray) continue;
-            input.neighbours.push_back(*board().at(next).tray);
-            from.push_back(next);
+            from[count++] = next;
+            for (DrinkType kind : middle.tray->kinds)
+                if (std::find(board().at(next).tray->kinds.begin(), board().at(next).tray->kinds.end(), kind) !=
+                    board().at(next).tray->kinds.end())
+                    shares = true;
         }
+        // The hand-out moves nothing unless a neighbour's kind list shares one of the
+        // centre's kinds; most drops the bot tries end here, before any tray is copied.
+        if (!shares) return;
+        // Kept from drop to drop, so the copies reuse their storage.
+        thread_local SortInput input;
+        input.center = *middle.tray;
+        input.neighbours.resize(count);
+        for (size_t i = 0; i < count; ++i) input.neighbours[i] = *board().at(from[i]).tray;
         const SortOutcome outcome = Sorting::Classify(input);
         if (!outcome.relayout) return;
-        for (size_t i = 0; i < from.size(); ++i) Apply(from[i], outcome.neighbours[i]);
+        for (size_t i = 0; i < count; ++i) Apply(from[i], outcome.neighbours[i]);
         Apply(center, outcome.center);
     }
 

@@ -247,6 +247,12 @@ void BattleController::TimingPlay() {
     register_ = engine::Engine::Get().timers().Every(kIdleSeconds, [this] { RandomIdle(); }, {this});
 }
 
+void BattleController::OnReviveDeclined() {
+    if (result_ != LevelResult::ReviveOffered) return;
+    result_ = LevelResult::Lost;
+    if (observer_) observer_->OnLevelEnded(result_);
+}
+
 void BattleController::OnLeave() {
     left_ = true;
     CancelTimer();

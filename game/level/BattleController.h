@@ -95,6 +95,9 @@ public:
     void CancelTimer();
     bool IdleTimerActive() const { return register_.IsActive(); }
 
+    // The player turned the revive offer down: the level is lost.
+    void OnReviveDeclined();
+
     Desk* GetDesk() const;
     LevelMode GetLevelMode() const { return levelMode_; }
     LevelResult Result() const { return result_; }

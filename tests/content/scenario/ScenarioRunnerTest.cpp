@@ -233,6 +233,8 @@ TEST(ScenarioRunner, FullBoardOffersTheReviveWhichClearsTheCentreOrIsDeclined) {
 
     const json declined = Play(scenario + R"(,{"decline":true}]})");
     EXPECT_EQ(declined["steps"][1]["state"]["stamina"], stamina - 1);
+    EXPECT_EQ(declined["steps"][1]["state"]["result"], "lost");
+    EXPECT_EQ(Events(declined), (std::vector<std::string>{"revive offered", "lost"}));
     EXPECT_THROW(Play(R"({"steps":[{"revive":true}]})"), ScenarioError);
 }
 

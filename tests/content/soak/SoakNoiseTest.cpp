@@ -29,6 +29,28 @@ TEST(SoakNoise, MovesFollowTheSeedAndMixEveryKindIntoTheBotsPlay) {
     EXPECT_GT(seen[SoakMove::BotDrop], 5000 / 2) << "the bot must keep most turns, or levels never end";
 }
 
+TEST(SoakNoise, AFewPlaysAreCarelessThroughoutAndTheRestKeepTheBot) {
+    SoakNoise noise(11);
+    int careless = 0;
+    for (int play = 0; play < 400; ++play) {
+        noise.StartPlay();
+        careless += noise.CarelessPlay();
+        int bot = 0, thoughtless = 0;
+        for (int turn = 0; turn < 200; ++turn) {
+            const SoakMove m = noise.NextMove();
+            bot += m == SoakMove::BotDrop;
+            thoughtless += m == SoakMove::CarelessDrop;
+        }
+        if (noise.CarelessPlay()) {
+            EXPECT_EQ(bot, 0) << "play " << play;
+        } else {
+            EXPECT_GT(bot, thoughtless) << "play " << play;
+        }
+    }
+    EXPECT_GT(careless, 400 / 20);
+    EXPECT_LT(careless, 400 / 5);
+}
+
 TEST(SoakNoise, RefusedDropsGoWhereNoTrayCanLandOrOffTheBench) {
     Scenario s;
     s.layout = false;

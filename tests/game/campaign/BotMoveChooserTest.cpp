@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <random>
+
 #include "game/campaign/BotMoveChooser.h"
 
 namespace {
@@ -225,3 +230,82 @@ TEST(BotMoveChooserTest, NoDropOnAFullBench) {
 }
 
 }  // namespace
+
+namespace {
+
+// The choice worked out the plain way, each drop on its own copy of the bench (Evaluate):
+// the best first drops by score, each judged by its gain plus the best drop after it.
+std::optional<BotMove> ChooseOnCopies(const BotView& view) {
+    constexpr size_t kLookAheadBreadth = 16;  // the chooser's own breadth
+    std::vector<std::pair<BotMove, game::BotOutcome>> scored;
+    for (const BotMove& move : BotMoveChooser::Moves(view)) scored.emplace_back(move, BotMoveChooser::Evaluate(view, move));
+    if (scored.empty()) return std::nullopt;
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.second.score > b.second.score; });
+    std::optional<BotMove> best;
+    double bestValue = 0.0;
+    for (size_t i = 0; i < std::min(scored.size(), kLookAheadBreadth); ++i) {
+        const game::BotOutcome& first = scored[i].second;
+        double value = first.score;
+        if (first.freeCells > 0) {
+            std::optional<double> next;
+            for (const BotMove& move : BotMoveChooser::Moves(first.after)) {
+                const double score = BotMoveChooser::Evaluate(first.after, move).score;
+                if (!next || score > *next) next = score;
+            }
+            if (next) value = first.gain + *next;
+        }
+        if (!best || value > bestValue) {
+            best = scored[i].first;
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+// A seeded bench with everything a drop can change: mixed trays, boxes of one and two
+// hits, grass, lock boxes, keys, a double tray on the desk and targets of every sort.
+BotView RandomBench(unsigned seed) {
+    std::mt19937 random(seed);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    // Few kinds, so that many drops clear a group.
+    const std::array<DrinkType, 3> kinds{A, B, DrinkType::Key};
+    auto figures = [&](int most) {
+        std::vector<DrinkType> list(static_cast<size_t>(1 + below(most)));
+        for (DrinkType& kind : list) kind = kinds[static_cast<size_t>(below(static_cast<int>(kinds.size())))];
+        return list;
+    };
+    BotView view;
+    for (int r = 0; r < BotView::kRows; ++r)
+        for (int c = 0; c < BotView::kColumns; ++c) {
+            game::BotCell& cell = view.cells[r][c];
+            const int roll = below(10);
+            if (roll < 6) cell.tray = SortTray::Of(figures(5));
+            if (roll == 6) cell.obstacle = StuffType::Box, cell.hits = 1 + below(2);
+            if (roll == 7) cell.obstacle = StuffType::Grass;
+            if (roll == 8 && below(3) == 0) cell.obstacle = StuffType::LockBox;
+        }
+    view.desk.push_back({1, TrayType::One, figures(4)});
+    if (below(2)) view.desk.push_back({2, TrayType::One, figures(4)});
+    if (below(2)) {
+        view.desk.push_back({3, TrayType::TwoTwo, figures(3)});
+        view.desk.push_back({4, TrayType::TwoOne, figures(3)});
+    }
+    for (DrinkType kind : {A, B, DrinkType::Key, DrinkType::Box, DrinkType::Grass})
+        if (below(3)) view.targets[kind] = 1;
+    return view;
+}
+
+}  // namespace
+
+// The chooser plays every drop on one working copy and takes it back: any change it fails
+// to take back would show as a different choice from judging each drop on its own copy.
+TEST(BotMoveChooserTest, ChoosesAsIfEveryDropWereJudgedOnItsOwnCopy) {
+    int choices = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        const BotView view = RandomBench(seed);
+        const std::optional<BotMove> expected = ChooseOnCopies(view);
+        EXPECT_EQ(BotMoveChooser::Choose(view), expected) << "seed " << seed;
+        if (expected) ++choices;
+    }
+    EXPECT_GT(choices, 150);  // the benches leave room for drops
+}
