@@ -215,7 +215,7 @@ void GlRenderer::DrawCamera(const Camera& camera) {
 ShaderProgram& GlRenderer::LitFor(const MeshDraw& d) {
     const Material& material = *d.material;
     const bool shadowed = shadowDrawn_ && reach_.MayShadow(d.mesh->bounds(), d.model);
-    const int index = LitPrograms::IndexOf(material.unlit, material.texture != nullptr, shadowed);
+    const int index = LitPrograms::IndexOf(material.unlit, material.texture != nullptr, shadowed, material.vertexLit);
     ShaderProgram& p = lit_.at(index);
     p.Use();
     if (!litPrimed_[size_t(index)]) {
