@@ -46,6 +46,18 @@ GameObject* Model(const char* name, engine::Transform* parent, std::shared_ptr<e
     return g;
 }
 
+// The flat stage the pieces stand on (the board, the desk, the cells): lit per vertex,
+// which is the same on its flat faces and spares the shading of most of the screen's
+// pixels, and throwing no shadow of its own.
+GameObject* StageModel(const char* name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
+                       glm::vec4 color) {
+    GameObject* g = Model(name, parent, std::move(mesh), color);
+    auto* renderer = g->GetComponent<engine::MeshRenderer>();
+    renderer->material().vertexLit = true;
+    renderer->SetCastShadows(false);
+    return g;
+}
+
 GameObject* BuildGrid(engine::Transform* parent) {
     static const auto floor = MeshBuilder().AddRoundedBox(kCellSize, 0.1f, {At({0, -kCellSize.y / 2, 0})}, kSmallRoundSteps).Build();
     static const auto glow =
@@ -55,8 +67,7 @@ GameObject* BuildGrid(engine::Transform* parent) {
     root->SetTag(BoardSceneKit::kCellTag);
     auto* grid = root->AddComponent<Grid>();
     grid->colors = {Rgb(250, 238, 216), Rgb(255, 206, 104)};  // cream; warm gold under a hovering tray
-    GameObject* stay = Model("Stay", &root->transform(), floor, grid->colors[0]);
-    stay->GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
+    GameObject* stay = StageModel("Stay", &root->transform(), floor, grid->colors[0]);
     grid->stay = stay->GetComponent<engine::MeshRenderer>();
     GameObject* effect = Model("Effect", &root->transform(), glow, Rgb(255, 240, 150, 0.85f));
     effect->GetComponent<engine::MeshRenderer>()->material().unlit = true;
@@ -221,10 +232,8 @@ GameObject* BuildPlayField(engine::Transform* parent) {
         MeshBuilder().AddRoundedBox({9.6f, 0.6f, 9.4f}, 0.25f, {At({0, -0.3f, 0.34f}), Rgb(236, 196, 150)}).Build();
     static const auto desk =
         MeshBuilder().AddRoundedBox({9.2f, 0.5f, 2.6f}, 0.2f, {At({0, -0.25f, -5.6f}), Rgb(214, 170, 124)}).Build();
-    GameObject* root = Model("PlayField", parent, board, glm::vec4(1.0f));
-    root->GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
-    GameObject* deskModel = Model("Desk", &root->transform(), desk, glm::vec4(1.0f));
-    deskModel->GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
+    GameObject* root = StageModel("PlayField", parent, board, glm::vec4(1.0f));
+    StageModel("Desk", &root->transform(), desk, glm::vec4(1.0f));
     GameObject* surface = GameObject::Create("DragSurface", &root->transform());
     surface->SetLayer(engine::Layers::Ray);
     surface->transform().SetLocalPosition({0.0f, 0.42f, -1.0f});

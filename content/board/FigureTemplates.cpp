@@ -28,11 +28,14 @@ namespace {
 using engine::GameObject;
 using engine::MeshBuilder;
 
-// Steps around, and from pole to pole, for the figures' small parts (ears, feet, tails,
-// snouts: a radius of at most 0.11, a few pixels on screen), where twelve steps keep the
-// outline within a fifth of a pixel of the true curve. Each triangle is setup work a
-// software rasteriser pays for in every pass; the bodies and heads, whose crossings
-// with the bellies show their facets, keep the builder's finer steps.
+// Steps around, and from pole to pole, for the figures' round parts. A figure stands
+// about 40 pixels tall: twenty steps keep a head's or body's outline within a fifth of
+// a pixel of the true curve, and twelve do the same for the small parts (ears, feet,
+// tails, snouts: a radius of at most 0.11). Each triangle is setup work a software
+// rasteriser pays for in every pass.
+constexpr int kAround = 20;
+constexpr int kRings = 14;
+constexpr int kCapsuleRings = 10;
 constexpr int kSmallAround = 12;
 constexpr int kSmallRings = 8;
 constexpr int kSmallCapsuleRings = 6;
@@ -73,9 +76,9 @@ void Cheeks(MeshBuilder& b, float y, float z, float apart) {
 
 // A plump body and a round head: the base most animals share.
 void Plump(FigureParts& f, glm::vec4 fur, glm::vec4 belly) {
-    f.body.AddCapsule(0.27f, 0.6f, {At({0, 0.3f, 0}), fur});
-    f.body.AddSphere(0.17f, {At({0, 0.25f, -0.17f}, {1.1f, 1.1f, 0.5f}), belly});
-    f.head.AddSphere(0.25f, {At({0, 0.2f, 0}), fur});
+    f.body.AddCapsule(0.27f, 0.6f, {At({0, 0.3f, 0}), fur}, kAround, kCapsuleRings);
+    f.body.AddSphere(0.17f, {At({0, 0.25f, -0.17f}, {1.1f, 1.1f, 0.5f}), belly}, kAround, kRings);
+    f.head.AddSphere(0.25f, {At({0, 0.2f, 0}), fur}, kAround, kRings);
     Eyes(f.head, 0.25f, -0.22f, 0.1f);
     Cheeks(f.head, 0.16f, -0.2f, 0.16f);
 }
@@ -112,12 +115,12 @@ FigureParts Bunny(glm::vec4 fur) {  // Gigi: two long upright ears
 
 FigureParts Frog(glm::vec4 skin) {  // Melon: wide and squat, eyes on top, no ears
     FigureParts f;
-    f.body.AddSphere(0.3f, {At({0, 0.22f, 0}, {1.2f, 0.75f, 1.0f}), skin});
-    f.body.AddSphere(0.2f, {At({0, 0.18f, -0.14f}, {1.3f, 0.7f, 0.6f}), Lighter(skin, 0.5f)});
+    f.body.AddSphere(0.3f, {At({0, 0.22f, 0}, {1.2f, 0.75f, 1.0f}), skin}, kAround, kRings);
+    f.body.AddSphere(0.2f, {At({0, 0.18f, -0.14f}, {1.3f, 0.7f, 0.6f}), Lighter(skin, 0.5f)}, kAround, kRings);
     for (float side : {-1.0f, 1.0f}) f.body.AddSphere(0.1f, {At({0.2f * side, 0.04f, -0.2f}, {1.2f, 0.5f, 1.0f}), skin},
                                                       kSmallAround, kSmallRings);
     f.headPivot = {0.0f, 0.32f, 0.0f};
-    f.head.AddSphere(0.26f, {At({0, 0.05f, 0}, {1.15f, 0.7f, 1.0f}), skin});
+    f.head.AddSphere(0.26f, {At({0, 0.05f, 0}, {1.15f, 0.7f, 1.0f}), skin}, kAround, kRings);
     for (float side : {-1.0f, 1.0f}) {
         f.head.AddSphere(0.1f, {At({0.13f * side, 0.2f, -0.1f}), skin}, kSmallAround, kSmallRings);
         f.head.AddSphere(0.06f, {At({0.13f * side, 0.22f, -0.18f}), kWhite}, 12, 8);
@@ -129,8 +132,8 @@ FigureParts Frog(glm::vec4 skin) {  // Melon: wide and squat, eyes on top, no ea
 
 FigureParts Penguin(glm::vec4 coat) {  // Nicholas: tall, a beak, flippers, no ears
     FigureParts f;
-    f.body.AddCapsule(0.26f, 0.75f, {At({0, 0.37f, 0}), coat});
-    f.body.AddSphere(0.2f, {At({0, 0.32f, -0.12f}, {1.0f, 1.4f, 0.6f}), kWhite});
+    f.body.AddCapsule(0.26f, 0.75f, {At({0, 0.37f, 0}), coat}, kAround, kCapsuleRings);
+    f.body.AddSphere(0.2f, {At({0, 0.32f, -0.12f}, {1.0f, 1.4f, 0.6f}), kWhite}, kAround, kRings);
     for (float side : {-1.0f, 1.0f}) {
         f.body.AddCapsule(0.06f, 0.34f, {Turned({0.27f * side, 0.36f, 0.0f}, {0, 0, 20.0f * side}), coat},
                           kSmallAround, kSmallCapsuleRings);
@@ -138,7 +141,7 @@ FigureParts Penguin(glm::vec4 coat) {  // Nicholas: tall, a beak, flippers, no e
                          kSmallAround, kSmallRings);
     }
     f.headPivot = {0.0f, 0.62f, 0.0f};
-    f.head.AddSphere(0.21f, {At({0, 0.08f, 0}), coat});
+    f.head.AddSphere(0.21f, {At({0, 0.08f, 0}), coat}, kAround, kRings);
     Eyes(f.head, 0.13f, -0.18f, 0.08f);
     f.head.AddCone(0.06f, 0.16f, {Turned({0, 0.05f, -0.23f}, {-90.0f, 0, 0}), Rgb(250, 170, 60)}, kSmallAround);
     return f;
@@ -161,7 +164,7 @@ FigureParts Bear(glm::vec4 fur) {  // Oscar: round ears, a muzzle, a stubby tail
 
 FigureParts Chick(glm::vec4 down) {  // Vivi: one round ball, a beak, a tuft, little wings
     FigureParts f;
-    f.body.AddSphere(0.3f, {At({0, 0.3f, 0}, {1.0f, 0.95f, 1.0f}), down});
+    f.body.AddSphere(0.3f, {At({0, 0.3f, 0}, {1.0f, 0.95f, 1.0f}), down}, kAround, kRings);
     for (float side : {-1.0f, 1.0f}) {
         f.body.AddSphere(0.1f, {At({0.28f * side, 0.3f, 0.02f}, {0.5f, 0.9f, 1.0f}), Lighter(down, 0.3f)},
                          kSmallAround, kSmallRings);
@@ -182,7 +185,7 @@ FigureParts Elephant(glm::vec4 skin) {  // Taro: big flat ears and a trunk
     Plump(f, skin, Lighter(skin, 0.45f));
     for (float side : {-1.0f, 1.0f})
         f.head.AddSphere(0.2f, {Turned({0.27f * side, 0.24f, 0.04f}, {0, 20.0f * side, 0}, {0.25f, 1.0f, 0.9f}),
-                                Lighter(skin, 0.15f)});
+                                Lighter(skin, 0.15f)}, kAround, kRings);
     f.head.AddCapsule(0.06f, 0.3f, {Turned({0, 0.05f, -0.28f}, {30.0f, 0, 0}), skin}, kSmallAround, kSmallCapsuleRings);
     return f;
 }

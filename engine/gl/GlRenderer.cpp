@@ -23,11 +23,13 @@
 namespace engine::gl {
 
 namespace {
-constexpr int kShadowMapSize = 1024;
+// The shadow map's texels a side: with one filtered lookup a texel is about two screen
+// pixels of the battle board, which keeps shadow edges soft.
+constexpr int kShadowMapSize = 512;
 constexpr int kShadowUnit = 1;  // texture unit of the shadow map; unit 0 is the material's
-// How far from its own texel the lit shader's shadow lookup reads: taps 1.25 texels out,
-// each filtered over the next texel, and a little to spare.
-constexpr float kShadowReachTexels = 3.0f;
+// How far from its own texel the lit shader's shadow lookup reads: the filter takes in
+// the next texel; one more to spare.
+constexpr float kShadowReachTexels = 2.0f;
 }  // namespace
 
 GlRenderer::GlRenderer(bool gles) : gles_(gles) {}
@@ -213,7 +215,7 @@ void GlRenderer::DrawCamera(const Camera& camera) {
 ShaderProgram& GlRenderer::LitFor(const MeshDraw& d) {
     const Material& material = *d.material;
     const bool shadowed = shadowDrawn_ && reach_.MayShadow(d.mesh->bounds(), d.model);
-    const int index = LitPrograms::IndexOf(material.unlit, material.texture != nullptr, shadowed);
+    const int index = LitPrograms::IndexOf(material.unlit, material.texture != nullptr, shadowed, material.vertexLit);
     ShaderProgram& p = lit_.at(index);
     p.Use();
     if (!litPrimed_[size_t(index)]) {
@@ -225,7 +227,6 @@ ShaderProgram& GlRenderer::LitFor(const MeshDraw& d) {
         p.Set("uAmbient", list_.light.ambient);
         p.Set("uShadowStrength", list_.light.shadowStrength);
         p.Set("uLightViewProj", shadow_->lightViewProj());
-        p.Set("uShadowTexel", glm::vec2(1.0f / float(shadow_->size())));
     }
     return p;
 }

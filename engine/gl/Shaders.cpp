@@ -2,7 +2,25 @@
 
 namespace engine::gl::shaders {
 
-const char* const kLitVertex = R"(
+// The light terms, shared by both stages: per pixel, or (VERTEX_LIT) per vertex and
+// blended across the faces, which is the same on a flat face and far cheaper for a
+// software rasteriser on a large one.
+#define LIGHT_TERMS_GLSL \
+    "uniform vec3 uLightDir;\n" \
+    "uniform vec3 uAmbient;\n" \
+    "uniform vec3 uCameraPos;\n" \
+    "// x: wrapped diffuse, y: rim, z: how squarely the surface faces the light.\n" \
+    "vec3 LightTerms(vec3 n, vec3 world) {\n" \
+    "    float facing = dot(n, -normalize(uLightDir));\n" \
+    "    // Wrapped diffuse keeps the terminator soft, like painted toys.\n" \
+    "    float diffuse = clamp((facing + 0.35) / 1.35, 0.0, 1.0);\n" \
+    "    vec3 toEye = normalize(uCameraPos - world);\n" \
+    "    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.12;\n" \
+    "    return vec3(diffuse, rim, facing);\n" \
+    "}\n" \
+    "vec3 Ambient(vec3 n) { return uAmbient * (0.8 + 0.2 * n.y); }\n"
+
+const char* const kLitVertex = LIGHT_TERMS_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -10,26 +28,30 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
-out vec3 vNormal;
 out vec4 vColor;
 out vec3 vWorld;
+#ifdef VERTEX_LIT
+out vec3 vLightTerms;
+out vec3 vAmbient;
+#else
+out vec3 vNormal;
+#endif
 #ifdef TEXTURED
 out vec2 vUv;
-#endif
-#ifdef SHADOWED
-uniform mat4 uLightViewProj;
-out vec4 vLightPos;
 #endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
+#ifdef VERTEX_LIT
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vLightTerms = LightTerms(n, vWorld);
+    vAmbient = Ambient(n);
+#else
     vNormal = uNormalMatrix * aNormal;
+#endif
     vColor = aColor;
 #ifdef TEXTURED
     vUv = aUv;
-#endif
-#ifdef SHADOWED
-    vLightPos = uLightViewProj * world;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -37,37 +59,38 @@ void main() {
 
 // Variants by #define (a software rasteriser runs both sides of every branch, so what
 // a material does not use is compiled out rather than switched off): UNLIT (the albedo
-// as it is), TEXTURED (times the material's texture), SHADOWED (the shadow-map lookup).
-const char* const kLitFragment = R"(
+// as it is), TEXTURED (times the material's texture), SHADOWED (the shadow-map lookup),
+// VERTEX_LIT (the light terms from the vertices).
+const char* const kLitFragment = LIGHT_TERMS_GLSL R"(
 uniform vec4 uColor;
 in vec4 vColor;
-in vec3 vNormal;
 in vec3 vWorld;
+#ifdef VERTEX_LIT
+in vec3 vLightTerms;
+in vec3 vAmbient;
+#else
+in vec3 vNormal;
+#endif
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 in vec2 vUv;
 #endif
-uniform vec3 uLightDir;
 uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
 #ifdef SHADOWED
 uniform float uShadowStrength;
 uniform highp sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
-in vec4 vLightPos;
+uniform mat4 uLightViewProj;
 
-// Four taps, each a hardware-filtered 2x2 comparison, spread over a 4x4 texel patch.
+// One hardware-filtered 2x2 comparison: on the small map its ramp is about two screen
+// pixels wide, the softness four taps gave on a map twice the size, for a quarter of
+// the texel reads. The light's position comes from the world position already passed
+// down rather than a varying of its own (less per-triangle setup); its view is
+// orthographic, so there is no division by w.
 float Visibility(float slope) {
-    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+    vec3 p = (uLightViewProj * vec4(vWorld, 1.0)).xyz * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     float bias = mix(0.0015, 0.006, slope);
-    vec2 o = uShadowTexel * 1.25;
-    float lit = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z - bias));
-    return lit * 0.25;
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
 #endif
 out vec4 fragColor;
@@ -80,20 +103,20 @@ void main() {
 #ifdef UNLIT
     fragColor = albedo;
 #else
+#ifdef VERTEX_LIT
+    vec3 terms = vLightTerms;
+    vec3 ambient = vAmbient;
+#else
     vec3 n = normalize(vNormal);
-    vec3 toLight = -normalize(uLightDir);
-    float facing = dot(n, toLight);
-    // Wrapped diffuse keeps the terminator soft, like painted toys.
-    float diffuse = clamp((facing + 0.35) / 1.35, 0.0, 1.0);
+    vec3 terms = LightTerms(n, vWorld);
+    vec3 ambient = Ambient(n);
+#endif
 #ifdef SHADOWED
-    float shade = 1.0 - uShadowStrength * (1.0 - Visibility(1.0 - clamp(facing, 0.0, 1.0)));
+    float shade = 1.0 - uShadowStrength * (1.0 - Visibility(1.0 - clamp(terms.z, 0.0, 1.0)));
 #else
     float shade = 1.0;
 #endif
-    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    vec3 toEye = normalize(uCameraPos - vWorld);
-    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.12;
-    vec3 lit = albedo.rgb * (ambient + uLightColor * diffuse * shade) + vec3(rim) * shade;
+    vec3 lit = albedo.rgb * (ambient + uLightColor * terms.x * shade) + vec3(terms.y) * shade;
     fragColor = vec4(lit, albedo.a);
 #endif
 }

@@ -19,6 +19,9 @@ public:
     glm::vec4 color{1.0f};
     std::shared_ptr<Texture> texture;  // multiplied with colour and vertex colour
     bool unlit = false;                // colour as is, without light or shadow
+    // Light worked out at the vertices and blended across the faces: the same on flat
+    // faces and far cheaper to draw, for large flat surfaces (the play field, cells).
+    bool vertexLit = false;
     bool outline = false;
     glm::vec4 outlineColor{1.0f, 1.0f, 1.0f, 1.0f};
     float outlineWidth = 4.0f;  // in screen pixels
