@@ -165,10 +165,17 @@ bool Desk::JudgeTwoTray() const {
 }
 
 void Desk::ReduceTray(int id) {
-    if (id >= 0 && id < static_cast<int>(trays_.size())) trays_[id].Reset();
+    // A placement reports a while after the drop; a refresh in between gave its id to a
+    // tray of the new batch, which still waits and must stay the desk's.
+    const Tray* tray = id >= 0 && id < static_cast<int>(trays_.size()) ? trays_[id].Get() : nullptr;
+    if (tray && tray->IsBePlaced()) ReleaseSlot(id);
+    JudgeEnd().Forget(*this);
+}
+
+void Desk::ReleaseSlot(int id) {
+    trays_[id].Reset();
     --_trayNum;
     if (_trayNum <= 0) CreateTrays().Forget(*this);
-    JudgeEnd().Forget(*this);
 }
 
 engine::Task<void> Desk::JudgeEnd() {
@@ -180,8 +187,12 @@ engine::Task<void> Desk::JudgeEnd() {
 
 void Desk::RefreshDeskTray() {
     OnBackHome();
-    for (auto& tray : trays_)
-        if (tray) tray->DestroyThis({});
+    // Only the waiting trays go: one placed a moment ago is the bench's, whatever its
+    // placement has not reported yet.
+    for (auto& tray : trays_) {
+        if (tray && !tray->IsBePlaced()) tray->DestroyThis({});
+        tray.Reset();
+    }
     _trayNum = 0;
     CreateTrays().Forget(*this);
 }
@@ -192,7 +203,10 @@ void Desk::DestroyKey() {
         if (!tray || tray->IsBePlaced()) continue;
         tray->DestroyKey();
         // Tray::DestroyKey destroys a tray it leaves empty; the desk counts it as placed.
-        if (!tray->IsAlive()) ReduceTray(id);
+        if (!tray->IsAlive()) {
+            ReleaseSlot(id);
+            JudgeEnd().Forget(*this);
+        }
     }
 }
 

@@ -47,13 +47,14 @@ public:
     engine::Task<void> Init(BattleController* ctrl);
     // Draws a new batch of three slots (one of them a pair now and then).
     engine::Task<void> CreateTrays();
-    // Tray `id` has left the desk for the bench.
+    // Tray `id` has left the desk for the bench (a report of a tray the desk no longer
+    // holds under that id changes nothing but the defeat check).
     void ReduceTray(int id);
     // Loses the level when a pair waits on the desk and no column has room for it.
     engine::Task<void> JudgeEnd();
     // True when some column has two cells, one above the other, that a tray could land on.
     bool JudgeTwoTray() const;
-    // The refresh prop: the whole batch is replaced.
+    // The refresh prop: the waiting trays are replaced by a new batch.
     void RefreshDeskTray();
     // The last lock box has opened: keys leave the desk's trays; a tray left empty counts
     // as placed.
@@ -91,6 +92,8 @@ public:
     void OnDisable() override;
 
 private:
+    // Slot `id` is empty: one tray fewer in the batch, a new batch when none is left.
+    void ReleaseSlot(int id);
     Tray* MakeTray(int id, const glm::vec3& pos, const std::vector<int>& kinds, TrayType type, const glm::vec3& origin);
 
     int _trayNum = 0;

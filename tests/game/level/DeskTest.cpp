@@ -78,6 +78,24 @@ TEST_F(DeskTest, RefreshReplacesTheWholeBatch) {
     EXPECT_EQ(desk->trayNum(), 3);
 }
 
+TEST_F(DeskTest, ARefreshRightAfterAPlacementKeepsThePlacedTrayAndTheWholeNewBatch) {
+    Level("0,0,5,,0\n");
+    Start();
+    engine::Ref<Tray> placed = desk->trays()[0];
+    placed->PlaceOn(Cell(0, 0));
+    // The placement reports 0.3 s later, when id 0 is a tray of the new batch.
+    EventManager::Instance().BroadCast(EventEnum::RefreshProp);
+    Advance(1.0);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(Cell(0, 0).GetTray(), placed.Get());
+    EXPECT_EQ(desk->trayNum(), 3);
+    for (int slot = 0; slot < 3; ++slot) {
+        ASSERT_TRUE(desk->trays()[slot]) << slot;
+        EXPECT_NE(desk->trays()[slot].Get(), placed.Get());
+        EXPECT_FALSE(desk->trays()[slot]->IsBePlaced()) << slot;
+    }
+}
+
 TEST_F(DeskTest, PairRoomCountsOnlyCellsATrayCanBeDroppedOn) {
     Level("0,0,5,,0\n");
     Start();

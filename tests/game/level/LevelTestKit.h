@@ -108,12 +108,18 @@ protected:
         tray->PlaceOn(Cell(row, column));
         return tray;
     }
-    // Desk tray `slot` replaced by one of `letters`, then dropped on (row, column).
+    // The desk's waiting tray `slot` with its figures replaced by `letters` (or, when that
+    // tray has left, an extra desk tray there), dropped on (row, column): the desk counts
+    // it as its own when the placement reports.
     Tray* Drop(const std::string& letters, int row, int column, int slot = 0) {
-        Tray* old = desk->trays()[slot].Get();
-        if (old) engine::Destroy(&old->gameObject());
-        auto* tray = engine::GameObject::Create("Tray")->AddComponent<Tray>();
-        tray->Init(ctrl, desk->traysPos[slot], Kinds(letters), slot, TrayType::One);
+        Tray* tray = desk->trays()[slot].Get();
+        if (tray && !tray->IsBePlaced()) {
+            for (const auto& figure : tray->Drinks())
+                if (figure) engine::Destroy(&figure->gameObject());
+            tray->Init(ctrl, desk->traysPos[slot], Kinds(letters), slot, TrayType::One);
+        } else {
+            tray = desk->PutTray(Kinds(letters), slot);
+        }
         tray->PlaceOn(Cell(row, column));
         return tray;
     }
