@@ -137,6 +137,12 @@ void BattleController::DeskReduce(GridIndex index, int id) {
 }
 
 engine::Task<void> BattleController::DeskReduceAsync(GridIndex index, int id) {
+    // Whether the desk counts this placement is decided now: the sorting below may clear
+    // the tray before the desk hears of it, and a refresh deals a new batch whose trays
+    // reuse the ids.
+    Desk* desk = GetDesk();
+    const bool desksTray = desk && desk->AwaitsReport(id);
+    const int batch = desk ? desk->Batch() : 0;
     if (workBench_) workBench_->Classify(index);
     co_await engine::Delay(kJudgeDelaySeconds);
     if (workBench_ && workBench_->CheckFull()) {
@@ -147,7 +153,7 @@ engine::Task<void> BattleController::DeskReduceAsync(GridIndex index, int id) {
             },
             {this});
     }
-    if (Desk* d = GetDesk()) d->ReduceTray(id);
+    if (Desk* d = GetDesk(); d && desksTray && d->Batch() == batch) d->ReduceTray(id);
 }
 
 void BattleController::OnSomeTypeRemove(DrinkType type) {

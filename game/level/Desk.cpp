@@ -165,17 +165,15 @@ bool Desk::JudgeTwoTray() const {
 }
 
 void Desk::ReduceTray(int id) {
-    // A placement reports a while after the drop; a refresh in between gave its id to a
-    // tray of the new batch, which still waits and must stay the desk's.
-    const Tray* tray = id >= 0 && id < static_cast<int>(trays_.size()) ? trays_[id].Get() : nullptr;
-    if (tray && tray->IsBePlaced()) ReleaseSlot(id);
+    if (id >= 0 && id < static_cast<int>(trays_.size())) trays_[id].Reset();
+    --_trayNum;
+    if (_trayNum <= 0) CreateTrays().Forget(*this);
     JudgeEnd().Forget(*this);
 }
 
-void Desk::ReleaseSlot(int id) {
-    trays_[id].Reset();
-    --_trayNum;
-    if (_trayNum <= 0) CreateTrays().Forget(*this);
+bool Desk::AwaitsReport(int id) const {
+    const Tray* tray = id >= 0 && id < static_cast<int>(trays_.size()) ? trays_[id].Get() : nullptr;
+    return tray && tray->IsBePlaced();
 }
 
 engine::Task<void> Desk::JudgeEnd() {
@@ -203,10 +201,7 @@ void Desk::DestroyKey() {
         if (!tray || tray->IsBePlaced()) continue;
         tray->DestroyKey();
         // Tray::DestroyKey destroys a tray it leaves empty; the desk counts it as placed.
-        if (!tray->IsAlive()) {
-            ReleaseSlot(id);
-            JudgeEnd().Forget(*this);
-        }
+        if (!tray->IsAlive()) ReduceTray(id);
     }
 }
 

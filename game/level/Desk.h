@@ -47,9 +47,14 @@ public:
     engine::Task<void> Init(BattleController* ctrl);
     // Draws a new batch of three slots (one of them a pair now and then).
     engine::Task<void> CreateTrays();
-    // Tray `id` has left the desk for the bench (a report of a tray the desk no longer
-    // holds under that id changes nothing but the defeat check).
+    // Tray `id` has left the desk for the bench.
     void ReduceTray(int id);
+    // True when the desk's tray `id` has been placed and not yet counted off. A placement
+    // reports a while after the drop; by then a refresh may have given its id to a tray
+    // of a new batch, which still waits (or to none).
+    bool AwaitsReport(int id) const;
+    // Counts the batches dealt: a refresh deals a new one.
+    int Batch() const { return _createTraysNum; }
     // Loses the level when a pair waits on the desk and no column has room for it.
     engine::Task<void> JudgeEnd();
     // True when some column has two cells, one above the other, that a tray could land on.
@@ -92,8 +97,6 @@ public:
     void OnDisable() override;
 
 private:
-    // Slot `id` is empty: one tray fewer in the batch, a new batch when none is left.
-    void ReleaseSlot(int id);
     Tray* MakeTray(int id, const glm::vec3& pos, const std::vector<int>& kinds, TrayType type, const glm::vec3& origin);
 
     int _trayNum = 0;

@@ -96,6 +96,19 @@ TEST_F(DeskTest, ARefreshRightAfterAPlacementKeepsThePlacedTrayAndTheWholeNewBat
     }
 }
 
+TEST_F(DeskTest, ATrayClearedRightAfterItsPlacementReportedStillLeavesTheDesk) {
+    Level("0,0,5,,0\n");
+    Start();
+    engine::Ref<Tray> placed = desk->trays()[0];
+    placed->PlaceOn(Cell(0, 0));
+    Advance(0.25);  // reported; the desk hears of it 0.1 s later
+    Cell(0, 0).DestroyTray();  // a hammer in between
+    Advance(1.0);
+    EXPECT_FALSE(placed);
+    EXPECT_FALSE(desk->trays()[0]);
+    EXPECT_EQ(desk->trayNum(), 2);
+}
+
 TEST_F(DeskTest, PairRoomCountsOnlyCellsATrayCanBeDroppedOn) {
     Level("0,0,5,,0\n");
     Start();
