@@ -110,10 +110,9 @@ public:
             const GridIndex next = Step(center, direction);
             if (!next.IsOnBoard() || !board().at(next).tray) continue;
             from[count++] = next;
+            const auto& theirs = board().at(next).tray->kinds;
             for (DrinkType kind : middle.tray->kinds)
-                if (std::find(board().at(next).tray->kinds.begin(), board().at(next).tray->kinds.end(), kind) !=
-                    board().at(next).tray->kinds.end())
-                    shares = true;
+                shares = shares || std::find(theirs.begin(), theirs.end(), kind) != theirs.end();
         }
         // The hand-out moves nothing unless a neighbour's kind list shares one of the
         // centre's kinds; most drops the bot tries end here, before any tray is copied.
