@@ -191,10 +191,13 @@ in vec4 vUvRect;
 out vec4 fragColor;
 void main() {
     int kind = int(vParams.x + 0.5);
-    vec4 c = vColor;
-    if (kind == 0) {
-        c *= texture(uTexture, vUv);
-    } else if (kind == 1) {
+    // One texture read for every kind, since a software rasteriser runs every branch:
+    // flat quads and soft circles read the white texture, rounded rectangles map their
+    // 0..1 into the sprite's rect, glyphs take only the coverage.
+    vec2 uv = kind == 3 ? mix(vUvRect.xy, vUvRect.zw, vUv) : vUv;
+    vec4 texel = texture(uTexture, uv);
+    vec4 c = vColor * (kind == 4 ? vec4(1.0, 1.0, 1.0, texel.a) : texel);
+    if (kind == 1) {
         float d = length(vUv * 2.0 - 1.0);
         c.a *= 1.0 - smoothstep(0.55, 1.0, d);
     } else if (kind == 3) {
@@ -204,9 +207,6 @@ void main() {
         vec2 q = abs(p) - (half_ - vec2(r));
         float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
         c.a *= clamp(0.5 - dist, 0.0, 1.0);
-        c *= texture(uTexture, mix(vUvRect.xy, vUvRect.zw, vUv));
-    } else if (kind == 4) {
-        c.a *= texture(uTexture, vUv).a;
     }
     if (c.a <= 0.002) discard;
     fragColor = c;
