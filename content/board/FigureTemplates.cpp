@@ -39,6 +39,10 @@ constexpr int kCapsuleRings = 10;
 constexpr int kSmallAround = 12;
 constexpr int kSmallRings = 8;
 constexpr int kSmallCapsuleRings = 6;
+// Dots (eyes, pupils, noses, cheeks: a radius of at most 0.06, under five pixels
+// across) look as round with eight steps around and four from pole to pole.
+constexpr int kDotAround = 8;
+constexpr int kDotRings = 4;
 
 constexpr glm::vec4 kInk{0.13f, 0.1f, 0.12f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f, 0.98f, 0.94f, 1.0f};
@@ -66,12 +70,12 @@ struct FigureParts {
 };
 
 void Eyes(MeshBuilder& b, float y, float z, float apart) {
-    for (float side : {-1.0f, 1.0f}) b.AddSphere(0.045f, {At({apart * side, y, z}), kInk}, 12, 8);
+    for (float side : {-1.0f, 1.0f}) b.AddSphere(0.045f, {At({apart * side, y, z}), kInk}, kDotAround, kDotRings);
 }
 
 void Cheeks(MeshBuilder& b, float y, float z, float apart) {
     for (float side : {-1.0f, 1.0f})
-        b.AddSphere(0.04f, {At({apart * side, y, z}, {1.0f, 0.6f, 0.4f}), kBlush}, 10, 6);
+        b.AddSphere(0.04f, {At({apart * side, y, z}, {1.0f, 0.6f, 0.4f}), kBlush}, kDotAround, kDotRings);
 }
 
 // A plump body and a round head: the base most animals share.
@@ -89,7 +93,7 @@ FigureParts Fox(glm::vec4 fur) {  // Udon: pointed ears, a snout, a big white-ti
     for (float side : {-1.0f, 1.0f})
         f.head.AddCone(0.1f, 0.26f, {Turned({0.14f * side, 0.47f, 0.0f}, {0, 0, -18.0f * side}), fur}, kSmallAround);
     f.head.AddCone(0.09f, 0.18f, {Turned({0, 0.15f, -0.25f}, {-90.0f, 0, 0}), kWhite}, kSmallAround);
-    f.head.AddSphere(0.035f, {At({0, 0.15f, -0.34f}), kInk}, 10, 6);
+    f.head.AddSphere(0.035f, {At({0, 0.15f, -0.34f}), kInk}, kDotAround, kDotRings);
     // The brush sweeps out to the side and up, so it shows from the front as well.
     f.tail.AddCapsule(0.11f, 0.46f, {Turned({0.1f, 0.12f, 0.0f}, {20.0f, 0, -55.0f}), fur},
                       kSmallAround, kSmallCapsuleRings);
@@ -123,8 +127,8 @@ FigureParts Frog(glm::vec4 skin) {  // Melon: wide and squat, eyes on top, no ea
     f.head.AddSphere(0.26f, {At({0, 0.05f, 0}, {1.15f, 0.7f, 1.0f}), skin}, kAround, kRings);
     for (float side : {-1.0f, 1.0f}) {
         f.head.AddSphere(0.1f, {At({0.13f * side, 0.2f, -0.1f}), skin}, kSmallAround, kSmallRings);
-        f.head.AddSphere(0.06f, {At({0.13f * side, 0.22f, -0.18f}), kWhite}, 12, 8);
-        f.head.AddSphere(0.035f, {At({0.13f * side, 0.22f, -0.22f}), kInk}, 10, 6);
+        f.head.AddSphere(0.06f, {At({0.13f * side, 0.22f, -0.18f}), kWhite}, kDotAround, kDotRings);
+        f.head.AddSphere(0.035f, {At({0.13f * side, 0.22f, -0.22f}), kInk}, kDotAround, kDotRings);
     }
     f.head.AddTorus(0.09f, 0.012f, {Turned({0, 0.0f, -0.24f}, {90.0f, 0, 0}, {1.0f, 1.0f, 0.4f}), kInk}, 16, 6);
     return f;
@@ -156,7 +160,7 @@ FigureParts Bear(glm::vec4 fur) {  // Oscar: round ears, a muzzle, a stubby tail
                          kSmallAround, kSmallRings);
     }
     f.head.AddSphere(0.1f, {At({0, 0.14f, -0.21f}, {1.2f, 0.8f, 0.7f}), Lighter(fur, 0.6f)}, kSmallAround, kSmallRings);
-    f.head.AddSphere(0.035f, {At({0, 0.17f, -0.28f}), kInk}, 10, 6);
+    f.head.AddSphere(0.035f, {At({0, 0.17f, -0.28f}), kInk}, kDotAround, kDotRings);
     f.tail.AddSphere(0.07f, {At({0, 0.0f, 0.0f}), fur}, kSmallAround, kSmallRings);
     f.tailPivot = {0.0f, 0.15f, 0.27f};
     return f;
@@ -197,7 +201,7 @@ FigureParts Key(glm::vec4 gold) {  // Key: a golden key standing on its bit
     f.body.AddBox({0.1f, 0.06f, 0.06f}, {At({0.05f, 0.22f, 0}), gold});
     f.headPivot = {0.0f, 0.68f, 0.0f};
     f.head.AddTorus(0.13f, 0.045f, {Turned({0, 0.0f, 0}, {90.0f, 0, 0}), gold});
-    f.head.AddSphere(0.05f, {At({0, 0.0f, 0.0f}), Rgb(240, 80, 90)}, 12, 8);
+    f.head.AddSphere(0.05f, {At({0, 0.0f, 0.0f}), Rgb(240, 80, 90)}, kDotAround, kDotRings);
     return f;
 }
 
