@@ -34,6 +34,10 @@ public:
     bool IsPause() const override { return false; }
     void DeskReduce(GridIndex index, int id) override {
         bench_.Classify(index);
+        DeskTrayLost(id);
+    }
+    // Counts tray `id` off the desk; the last one deals three more.
+    void DeskTrayLost(int id) override {
         if (id < 0 || id >= static_cast<int>(desk_.size())) return;  // a dealt tray
         desk_[static_cast<size_t>(id)].Reset();
         bool empty = true;

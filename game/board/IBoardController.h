@@ -1,6 +1,6 @@
 #pragma once
 // What the board needs from the level that plays on it. The battle controller implements
-// this; every tray holds one and reaches the work bench through it. These five members
+// this; every tray holds one and reaches the work bench through it. These six members
 // are the board's whole view of its level.
 #include "game/board/DrinkType.h"
 #include "game/board/GridIndex.h"
@@ -19,6 +19,9 @@ public:
     virtual bool IsPause() const = 0;
     // The desk's tray `id` has just been placed on `index`; sorting runs from here.
     virtual void DeskReduce(GridIndex index, int id) = 0;
+    // The desk's tray `id` was placed but destroyed (a prop struck it) before it could
+    // report: nothing sorts from it, yet it has left the desk all the same.
+    virtual void DeskTrayLost(int id) = 0;
     // A group of six figures of `kind` has been cleared.
     virtual void OnSomeTypeRemove(DrinkType kind) = 0;
     // The same cleared group, with the cell of its first figure (keys open lock boxes).

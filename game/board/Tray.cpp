@@ -240,7 +240,8 @@ void Tray::DestroyKey() {
 }
 
 void Tray::PlaceOn(Grid& grid) {
-    ReportPlaced(trayType_ == TrayType::TwoTwo ? kPlaceReportSecondsTwoTwo : kPlaceReportSeconds).Forget(*this);
+    const double reportDelay = trayType_ == TrayType::TwoTwo ? kPlaceReportSecondsTwoTwo : kPlaceReportSeconds;
+    ReportPlaced(ctrl_, this, grid.Index(), id_, reportDelay).Forget(grid);
     SetIndex(grid.Index());
     for (const auto& d : drinks_)
         if (d) d->SetHomeIndex(Index());
@@ -254,10 +255,14 @@ void Tray::PlaceOn(Grid& grid) {
     transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-engine::Task<void> Tray::ReportPlaced(double delay) {
+engine::Task<void> Tray::ReportPlaced(IBoardController* ctrl, engine::Ref<Tray> tray, GridIndex index, int id,
+                                      double delay) {
     co_await engine::Delay(delay);
-    // Index and Id as they are when the delay ends.
-    if (ctrl_) ctrl_->DeskReduce(Index(), id_);
+    if (!ctrl) co_return;
+    if (tray)
+        ctrl->DeskReduce(index, id);
+    else
+        ctrl->DeskTrayLost(id);
 }
 
 void Tray::SetParent(engine::Transform* parent) {

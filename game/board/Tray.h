@@ -114,7 +114,9 @@ public:
 
     // The model half of landing on `grid`: the tray takes the cell at once, stands on it,
     // becomes a placed single tray, and after 0.2 s (0.3 s for a TwoTwo half) tells its
-    // controller that desk tray `Id` now stands on its cell.
+    // controller that desk tray `Id` now stands on its cell. The cell carries that report:
+    // a tray a prop strikes before then is reported lost instead, so the desk still
+    // counts it off.
     void PlaceOn(Grid& grid);
 
     // Pointer input on the tray's collider (a pair's halves get theirs from the carrier).
@@ -181,7 +183,8 @@ private:
     engine::Task<void> FullExit();
     engine::Task<void> EmptyExit();
     engine::Task<void> ReportClear(DrinkType kind, GridIndex home);
-    engine::Task<void> ReportPlaced(double delay);
+    static engine::Task<void> ReportPlaced(IBoardController* ctrl, engine::Ref<Tray> tray, GridIndex index, int id,
+                                           double delay);
     void SetLastNearGrid(Grid* grid);
     void SetSwaying(bool on);
     void ShowClearTip();

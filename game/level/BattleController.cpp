@@ -132,18 +132,24 @@ void BattleController::RefreshDrinkDataBase() {
 }
 
 void BattleController::DeskReduce(GridIndex index, int id) {
-    if (id < 0) return;
+    // A report arriving on the way home belongs to a level already left.
+    if (id < 0 || left_) return;
     DeskReduceAsync(index, id).Forget(*this);
 }
 
-engine::Task<void> BattleController::DeskReduceAsync(GridIndex index, int id) {
+void BattleController::DeskTrayLost(int id) {
+    if (id < 0 || left_) return;
+    DeskReduceAsync(std::nullopt, id).Forget(*this);
+}
+
+engine::Task<void> BattleController::DeskReduceAsync(std::optional<GridIndex> sortFrom, int id) {
     // Whether the desk counts this placement is decided now: the sorting below may clear
     // the tray before the desk hears of it, and a refresh deals a new batch whose trays
     // reuse the ids.
     Desk* desk = GetDesk();
     const bool desksTray = desk && desk->AwaitsReport(id);
     const int batch = desk ? desk->Batch() : 0;
-    if (workBench_) workBench_->Classify(index);
+    if (workBench_ && sortFrom) workBench_->Classify(*sortFrom);
     co_await engine::Delay(kJudgeDelaySeconds);
     if (workBench_ && workBench_->CheckFull()) {
         engine::Engine::Get().timers().After(

@@ -12,6 +12,7 @@
 // level end still waiting for its last tip is dropped: the player has left the level.
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,7 @@ public:
     // was set up (id kDealtTray) is already in place: no sorting, no desk change.
     static constexpr int kDealtTray = -1;
     void DeskReduce(GridIndex index, int id) override;
+    void DeskTrayLost(int id) override;
     // A cleared group of `type`.
     void OnSomeTypeRemove(DrinkType type) override;
     void OnOpenBox(DrinkType type, GridIndex index) override;
@@ -112,7 +114,8 @@ public:
 
 private:
     static void DestroyCells(const WorkBench& bench);
-    engine::Task<void> DeskReduceAsync(GridIndex index, int id);
+    // Sorts from `sortFrom` when given, then counts the desk's tray `id` off.
+    engine::Task<void> DeskReduceAsync(std::optional<GridIndex> sortFrom, int id);
     void Win(int reward);
     void Lose(int reward);
     void OnRevive();

@@ -22,6 +22,7 @@ namespace game {
 engine::Task<void> Desk::Init(BattleController* ctrl) {
     _ctrl = ctrl;
     trays_ = {};
+    held_ = {};
     _createTraysNum = 0;
     co_await engine::Delay(kInitDelaySeconds);
     co_await CreateTrays();
@@ -89,7 +90,10 @@ Tray* Desk::MakeTray(int id, const glm::vec3& pos, const std::vector<int>& kinds
         }
     }
     tray->Init(_ctrl, pos, kinds, id, type);
-    if (id >= 0 && id < static_cast<int>(trays_.size())) trays_[id] = tray;
+    if (id >= 0 && id < static_cast<int>(trays_.size())) {
+        trays_[id] = tray;
+        held_[id] = true;
+    }
     if (type == TrayType::One)
         engine::tween::Move(tray->transform(), pos, kSlideSeconds);
     else if (type == TrayType::TwoOne && carrier)
@@ -165,15 +169,19 @@ bool Desk::JudgeTwoTray() const {
 }
 
 void Desk::ReduceTray(int id) {
-    if (id >= 0 && id < static_cast<int>(trays_.size())) trays_[id].Reset();
+    if (id >= 0 && id < static_cast<int>(trays_.size())) {
+        trays_[id].Reset();
+        held_[id] = false;
+    }
     --_trayNum;
     if (_trayNum <= 0) CreateTrays().Forget(*this);
     JudgeEnd().Forget(*this);
 }
 
 bool Desk::AwaitsReport(int id) const {
-    const Tray* tray = id >= 0 && id < static_cast<int>(trays_.size()) ? trays_[id].Get() : nullptr;
-    return tray && tray->IsBePlaced();
+    if (id < 0 || id >= static_cast<int>(trays_.size()) || !held_[id]) return false;
+    const Tray* tray = trays_[id].Get();
+    return !tray || tray->IsBePlaced();
 }
 
 engine::Task<void> Desk::JudgeEnd() {
@@ -191,6 +199,7 @@ void Desk::RefreshDeskTray() {
         if (tray && !tray->IsBePlaced()) tray->DestroyThis({});
         tray.Reset();
     }
+    held_ = {};
     _trayNum = 0;
     CreateTrays().Forget(*this);
 }

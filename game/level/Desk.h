@@ -49,9 +49,10 @@ public:
     engine::Task<void> CreateTrays();
     // Tray `id` has left the desk for the bench.
     void ReduceTray(int id);
-    // True when the desk's tray `id` has been placed and not yet counted off. A placement
-    // reports a while after the drop; by then a refresh may have given its id to a tray
-    // of a new batch, which still waits (or to none).
+    // True when the desk's tray `id` has been placed and not yet counted off, whether it
+    // still stands on the bench or a prop has destroyed it since. A placement reports a
+    // while after the drop; by then a refresh may have given its id to a tray of a new
+    // batch, which still waits (or to none).
     bool AwaitsReport(int id) const;
     // Counts the batches dealt: a refresh deals a new one.
     int Batch() const { return _createTraysNum; }
@@ -102,6 +103,9 @@ private:
     int _trayNum = 0;
     int _createTraysNum = 0;
     std::array<engine::Ref<Tray>, kSlots + 1> trays_;
+    // Which ids stand for a tray of the desk's not yet counted off. Their references read
+    // absent for a placed tray destroyed before its report as for a forgotten one.
+    std::array<bool, kSlots + 1> held_{};
     BattleController* _ctrl = nullptr;
     engine::Ref<engine::GameObject> doubleTrayBottom_;
 };

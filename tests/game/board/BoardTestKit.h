@@ -39,7 +39,7 @@ inline std::string Letters(const Tray& tray) {
 class RecordingController : public IBoardController {
 public:
     struct Call {
-        std::string what;  // "DeskReduce", "OnSomeTypeRemove", "OnOpenBox"
+        std::string what;  // "DeskReduce", "DeskTrayLost", "OnSomeTypeRemove", "OnOpenBox"
         GridIndex index;
         int id = 0;
         DrinkType kind = DrinkType::Udon;
@@ -54,6 +54,7 @@ public:
         calls.push_back({"DeskReduce", index, id, DrinkType::Udon, engine::Time::time()});
         if (sortOnDeskReduce) bench_.Classify(index);
     }
+    void DeskTrayLost(int id) override { calls.push_back({"DeskTrayLost", {}, id, DrinkType::Udon, engine::Time::time()}); }
     void OnSomeTypeRemove(DrinkType kind) override {
         calls.push_back({"OnSomeTypeRemove", {}, 0, kind, engine::Time::time()});
     }

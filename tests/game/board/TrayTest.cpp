@@ -188,15 +188,20 @@ TEST_F(TrayTest, PlacingReportsToTheControllerAfterItsDelay) {
     Advance(0.1);
     EXPECT_LT(glm::distance(single->transform().position(), Cell(5, 0).GridPos()), 1e-4f);  // settled after 0.2 s
     ASSERT_EQ(ctrl.Calls("DeskReduce").size(), 1u);
-    EXPECT_EQ(ctrl.calls[0].index, (GridIndex{5, 0}));
-    EXPECT_EQ(ctrl.calls[0].id, 1);
+    EXPECT_EQ(ctrl.Calls("DeskReduce")[0].index, (GridIndex{5, 0}));
+    EXPECT_EQ(ctrl.Calls("DeskReduce")[0].id, 1);
     Advance(0.1);
     const auto reduced = ctrl.Calls("DeskReduce");
     ASSERT_EQ(reduced.size(), 2u);
     EXPECT_EQ(reduced[1].index, (GridIndex{4, 3}));
     EXPECT_EQ(reduced[1].id, 2);
     Advance(1.0);
-    EXPECT_EQ(ctrl.Calls("DeskReduce").size(), 2u);  // the destroyed tray never reports
+    // The tray destroyed before its report is reported lost, at its time, from its cell.
+    EXPECT_EQ(ctrl.Calls("DeskReduce").size(), 2u);
+    const auto lostCalls = ctrl.Calls("DeskTrayLost");
+    ASSERT_EQ(lostCalls.size(), 1u);
+    EXPECT_EQ(lostCalls[0].id, 3);
+    EXPECT_NEAR(lostCalls[0].time, reduced[0].time, 1e-9);
 }
 
 // A tray on its way out keeps its group: placing next to it neither sorts it again nor

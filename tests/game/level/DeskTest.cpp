@@ -109,6 +109,29 @@ TEST_F(DeskTest, ATrayClearedRightAfterItsPlacementReportedStillLeavesTheDesk) {
     EXPECT_EQ(desk->trayNum(), 2);
 }
 
+// A hammer can strike a tray in the moment between its landing and its report. The desk
+// must count it off all the same: were it the batch's last, no new batch would come.
+TEST_F(DeskTest, ATrayStruckBeforeItsPlacementReportedStillLeavesTheDesk) {
+    Level("0,0,5,,0\n");
+    Start();
+    desk->trays()[0]->PlaceOn(Cell(0, 0));
+    desk->trays()[1]->PlaceOn(Cell(2, 0));
+    Advance(0.5);
+    ASSERT_EQ(desk->trayNum(), 1);
+    engine::Ref<Tray> last = desk->trays()[2];
+    last->PlaceOn(Cell(4, 0));
+    Advance(0.1);
+    Cell(4, 0).DestroyTray();
+    Advance(1.0);
+    EXPECT_FALSE(last);
+    EXPECT_EQ(Cell(4, 0).GetTray(), nullptr);
+    EXPECT_EQ(desk->trayNum(), 3);
+    for (int slot = 0; slot < 3; ++slot) {
+        ASSERT_TRUE(desk->trays()[slot]) << slot;
+        EXPECT_FALSE(desk->trays()[slot]->IsBePlaced()) << slot;
+    }
+}
+
 TEST_F(DeskTest, PairRoomCountsOnlyCellsATrayCanBeDroppedOn) {
     Level("0,0,5,,0\n");
     Start();
