@@ -79,15 +79,17 @@ GameObject* BuildGrid(engine::Transform* parent) {
     return root;
 }
 
-std::shared_ptr<engine::Mesh> TrayMesh() {
+// `roundSteps` on each rounded edge: the picture's two, or one for the shadow map,
+// where the edges' radii are two texels at most.
+std::shared_ptr<engine::Mesh> TrayMesh(int roundSteps) {
     MeshBuilder b;
     const glm::vec4 wood = Rgb(222, 170, 116), rim = Rgb(168, 108, 64);
-    b.AddRoundedBox(kTraySize, 0.07f, {At({0, kTraySize.y / 2, 0}), wood}, kSmallRoundSteps);
+    b.AddRoundedBox(kTraySize, 0.07f, {At({0, kTraySize.y / 2, 0}), wood}, roundSteps);
     for (float side : {-1.0f, 1.0f}) {
         b.AddRoundedBox({kTraySize.x, 0.12f, 0.08f}, 0.04f, {At({0, 0.18f, side * (kTraySize.z / 2 - 0.04f)}), rim},
-                        kSmallRoundSteps);
+                        roundSteps);
         b.AddRoundedBox({0.08f, 0.12f, kTraySize.z}, 0.04f, {At({side * (kTraySize.x / 2 - 0.04f), 0.18f, 0}), rim},
-                        kSmallRoundSteps);
+                        roundSteps);
     }
     return b.Build();
 }
@@ -129,10 +131,12 @@ GameObject* BuildPackBox(engine::Transform& tray) {
 }
 
 GameObject* BuildTray(engine::Transform* parent) {
-    static const auto mesh = TrayMesh();
+    static const auto mesh = TrayMesh(kSmallRoundSteps);
+    static const auto shadowMesh = TrayMesh(1);
     GameObject* root = GameObject::Create("Tray", parent);
     auto* tray = root->AddComponent<Tray>();
     GameObject* model = Model("Model", &root->transform(), mesh, glm::vec4(1.0f));
+    model->GetComponent<engine::MeshRenderer>()->SetShadowMesh(shadowMesh);
     auto& look = model->GetComponent<engine::MeshRenderer>()->material();
     look.outlineColor = Rgb(255, 20, 147);
     look.outlineWidth = 4.0f;

@@ -139,10 +139,10 @@ void GlRenderer::DrawShadowPass() {
     reach_.Begin(shadow_->lightViewProj(), kShadowReachTexels, shadow_->size());
     for (const MeshDraw& d : list_.meshes) {
         if (!CastsShadow(d)) continue;
-        reach_.AddCaster(d.mesh->bounds(), d.model);
+        reach_.AddCaster(d.caster()->bounds(), d.model);
         depth_->Set("uModel", d.model);
         gl_.CullFace(glm::determinant(glm::mat3(d.model)) < 0.0f ? GL_FRONT : GL_BACK);
-        const GLsizei count = meshes_->Bind(d.mesh);
+        const GLsizei count = meshes_->Bind(d.caster());
         gl_.DrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     }
     gl_.CullFace(GL_BACK);

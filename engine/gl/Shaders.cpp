@@ -20,7 +20,15 @@ namespace engine::gl::shaders {
     "}\n" \
     "vec3 Ambient(vec3 n) { return uAmbient * (0.8 + 0.2 * n.y); }\n"
 
-const char* const kLitVertex = LIGHT_TERMS_GLSL R"(
+// A surface lit per vertex, untextured and unshadowed has its final colour worked out
+// per vertex: its albedo is the same across each face, so blending the colour is
+// blending the light terms, with one value for the rasteriser to carry instead of four.
+#define LIT_COLOR_GLSL \
+    "#if defined(VERTEX_LIT) && !defined(TEXTURED) && !defined(SHADOWED) && !defined(UNLIT)\n" \
+    "#define COLOR_PER_VERTEX\n" \
+    "#endif\n"
+
+const char* const kLitVertex = LIT_COLOR_GLSL LIGHT_TERMS_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -28,6 +36,11 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
+#ifdef COLOR_PER_VERTEX
+uniform vec4 uColor;
+uniform vec3 uLightColor;
+out vec4 vLit;
+#else
 out vec4 vColor;
 out vec3 vWorld;
 #ifdef VERTEX_LIT
@@ -36,11 +49,18 @@ out vec3 vAmbient;
 #else
 out vec3 vNormal;
 #endif
+#endif
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+#ifdef COLOR_PER_VERTEX
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 terms = LightTerms(n, world.xyz);
+    vec4 albedo = uColor * aColor;
+    vLit = vec4(albedo.rgb * (Ambient(n) + uLightColor * terms.x) + vec3(terms.y), albedo.a);
+#else
     vWorld = world.xyz;
 #ifdef VERTEX_LIT
     vec3 n = normalize(uNormalMatrix * aNormal);
@@ -50,6 +70,7 @@ void main() {
     vNormal = uNormalMatrix * aNormal;
 #endif
     vColor = aColor;
+#endif
 #ifdef TEXTURED
     vUv = aUv;
 #endif
@@ -61,7 +82,12 @@ void main() {
 // a material does not use is compiled out rather than switched off): UNLIT (the albedo
 // as it is), TEXTURED (times the material's texture), SHADOWED (the shadow-map lookup),
 // VERTEX_LIT (the light terms from the vertices).
-const char* const kLitFragment = LIGHT_TERMS_GLSL R"(
+const char* const kLitFragment = LIT_COLOR_GLSL LIGHT_TERMS_GLSL R"(
+#ifdef COLOR_PER_VERTEX
+in vec4 vLit;
+out vec4 fragColor;
+void main() { fragColor = vLit; }
+#else
 uniform vec4 uColor;
 in vec4 vColor;
 in vec3 vWorld;
@@ -120,6 +146,7 @@ void main() {
     fragColor = vec4(lit, albedo.a);
 #endif
 }
+#endif
 )";
 
 const char* const kDepthVertex = R"(
@@ -191,10 +218,13 @@ in vec4 vUvRect;
 out vec4 fragColor;
 void main() {
     int kind = int(vParams.x + 0.5);
-    vec4 c = vColor;
-    if (kind == 0) {
-        c *= texture(uTexture, vUv);
-    } else if (kind == 1) {
+    // One texture read for every kind, since a software rasteriser runs every branch:
+    // flat quads and soft circles read the white texture, rounded rectangles map their
+    // 0..1 into the sprite's rect, glyphs take only the coverage.
+    vec2 uv = kind == 3 ? mix(vUvRect.xy, vUvRect.zw, vUv) : vUv;
+    vec4 texel = texture(uTexture, uv);
+    vec4 c = vColor * (kind == 4 ? vec4(1.0, 1.0, 1.0, texel.a) : texel);
+    if (kind == 1) {
         float d = length(vUv * 2.0 - 1.0);
         c.a *= 1.0 - smoothstep(0.55, 1.0, d);
     } else if (kind == 3) {
@@ -204,9 +234,6 @@ void main() {
         vec2 q = abs(p) - (half_ - vec2(r));
         float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
         c.a *= clamp(0.5 - dist, 0.0, 1.0);
-        c *= texture(uTexture, mix(vUvRect.xy, vUvRect.zw, vUv));
-    } else if (kind == 4) {
-        c.a *= texture(uTexture, vUv).a;
     }
     if (c.a <= 0.002) discard;
     fragColor = c;

@@ -1,6 +1,28 @@
 #include "engine/gl/ShadowReach.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine::gl {
+
+namespace {
+
+// Whether the caster's rectangle (light clip x and y, widened by the margin) and the
+// outline of the surface's box as the light sees it lie apart along `axis`.
+bool ApartAlong(glm::vec2 axis, const Bounds& caster, float margin, const glm::vec2 (&corners)[8]) {
+    const glm::vec2 centre{0.5f * (caster.min.x + caster.max.x), 0.5f * (caster.min.y + caster.max.y)};
+    const glm::vec2 half = glm::vec2(0.5f * (caster.max.x - caster.min.x), 0.5f * (caster.max.y - caster.min.y)) + margin;
+    const float c = glm::dot(centre, axis);
+    const float reach = half.x * std::abs(axis.x) + half.y * std::abs(axis.y);
+    float lo = glm::dot(corners[0], axis), hi = lo;
+    for (const glm::vec2& p : corners) {
+        lo = std::min(lo, glm::dot(p, axis));
+        hi = std::max(hi, glm::dot(p, axis));
+    }
+    return c + reach < lo || c - reach > hi;
+}
+
+}  // namespace
 
 void ShadowReach::Begin(const glm::mat4& lightViewProj, float reachTexels, int mapSize) {
     lightViewProj_ = lightViewProj;
@@ -14,13 +36,28 @@ void ShadowReach::AddCaster(const Bounds& local, const glm::mat4& model) {
 
 bool ShadowReach::MayShadow(const Bounds& local, const glm::mat4& model) const {
     if (local.empty) return false;
-    const Bounds r = local.Transformed(lightViewProj_ * model);
+    const glm::mat4 toLight = lightViewProj_ * model;
+    const Bounds r = local.Transformed(toLight);
+    // The surface's box as the light sees it is a six-sided outline whose edges run
+    // along its three axes; a box turned against the light's view (the board, seen by
+    // a light that comes in from the side) has light-space bounds reaching far past it.
+    glm::vec2 corners[8];
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner{(i & 1) ? local.max.x : local.min.x, (i & 2) ? local.max.y : local.min.y,
+                               (i & 4) ? local.max.z : local.min.z};
+        corners[i] = glm::vec2(toLight * glm::vec4(corner, 1.0f));
+    }
+    glm::vec2 edgeNormals[3];
+    for (int a = 0; a < 3; ++a) edgeNormals[a] = {-toLight[a].y, toLight[a].x};
     for (const Bounds& c : casters_) {
         // Beside each other across the light, or the caster wholly behind the surface
         // as the light looks (depth grows away from it): no texel of the caster can
         // darken the surface.
         if (c.min.x > r.max.x + margin_ || c.max.x < r.min.x - margin_ || c.min.y > r.max.y + margin_ ||
             c.max.y < r.min.y - margin_ || c.min.z >= r.max.z)
+            continue;
+        if (std::any_of(std::begin(edgeNormals), std::end(edgeNormals),
+                        [&](glm::vec2 axis) { return ApartAlong(axis, c, margin_, corners); }))
             continue;
         return true;
     }

@@ -1,10 +1,12 @@
 #pragma once
 // Which surfaces a frame's shadow map can darken. The casters drawn into the map are
-// noted by their bounds as the light sees them; a surface whose bounds lie beside all
-// of them (or in front of them, nearer the light) cannot be shadowed, so it is shaded
-// without the shadow-map lookup, the costliest part of the lit shader on a software
-// rasteriser. The answer is conservative: "may be shadowed" wherever the filtered
-// lookup could reach a caster's texel.
+// noted by their bounds as the light sees them; a surface whose box, as the light sees
+// it, lies beside all of them (or in front of them, nearer the light) cannot be
+// shadowed, so it is shaded without the shadow-map lookup, the costliest part of the
+// lit shader on a software rasteriser. The surface's box is compared by its outline,
+// not by the larger bounds around that outline, which for a big surface turned against
+// the light's view reach far past it. The answer is conservative: "may be shadowed"
+// wherever the filtered lookup could reach a caster's texel.
 #include <vector>
 
 #include <glm/glm.hpp>

@@ -23,6 +23,11 @@ public:
 
     bool castShadows() const { return castShadows_; }
     void SetCastShadows(bool on) { castShadows_ = on; }
+    // A coarser stand-in the shadow map draws instead of the mesh (null: the mesh
+    // itself). A small shape covers a few of the map's texels, where a handful of
+    // triangles throw the same shadow as the many its picture needs.
+    const std::shared_ptr<Mesh>& shadowMesh() const { return shadowMesh_; }
+    void SetShadowMesh(std::shared_ptr<Mesh> mesh) { shadowMesh_ = std::move(mesh); }
 
     // The mesh's bounds in world space (empty without a mesh).
     Bounds worldBounds() const;
@@ -30,6 +35,7 @@ public:
 private:
     std::shared_ptr<Mesh> mesh_;
     std::shared_ptr<Material> material_;
+    std::shared_ptr<Mesh> shadowMesh_;
     bool castShadows_ = true;
 };
 

@@ -23,7 +23,7 @@ void RenderList::Gather(Engine& engine) {
             if (!mr->mesh() || mr->mesh()->indices.empty()) return;
             mr->material();  // ensures one exists
             const glm::mat4 model = mr->transform().LocalToWorldMatrix();
-            meshes.push_back({mr->mesh(), mr->sharedMaterial(), model, mr->castShadows(), layer});
+            meshes.push_back({mr->mesh(), mr->sharedMaterial(), model, mr->castShadows(), layer, mr->shadowMesh()});
             const Bounds b = mr->mesh()->bounds().Transformed(model);
             if (!b.empty) {
                 worldBounds.Add(b.min);

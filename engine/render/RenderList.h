@@ -24,6 +24,10 @@ struct MeshDraw {
     glm::mat4 model{1.0f};
     bool castShadows = true;
     int layer = 0;
+    std::shared_ptr<Mesh> shadowMesh;  // the mesh's coarser stand-in for the shadow map, or null
+
+    // What the shadow map draws of it.
+    const std::shared_ptr<Mesh>& caster() const { return shadowMesh ? shadowMesh : mesh; }
 };
 
 struct SpriteDraw {

@@ -49,6 +49,30 @@ TEST(ShadowReach, OnlySurfacesUnderOrBesideACasterWithinTheLookupsReachMayBeShad
     EXPECT_TRUE(reach.MayShadow(Box({0, 0, -4}, {2, 0.1f, 2}), glm::translate(glm::mat4(1.0f), {0, 0, 4})));
 }
 
+TEST(ShadowReach, ATurnedSurfaceIsJudgedByItsOutlineNotByTheBoundsAroundIt) {
+    // A 10 x 1 strip turned 45 degrees: its bounds as the light sees them are a square
+    // of about 7.8 a side, most of which the strip does not cover.
+    const Bounds strip = Box({0, 0, 0}, {10, 0.1f, 1});
+    const glm::mat4 turned = glm::rotate(glm::mat4(1.0f), glm::radians(45.0f), {0, 1, 0});
+    struct Case {
+        const char* name;
+        glm::vec3 caster;  // a unit cube's centre
+        bool shadowed;
+    };
+    const Case cases[] = {
+        {"over the strip", {2, 2, -2}, true},
+        {"over a corner of its bounds, beside the strip", {3, 2, 3}, false},
+        {"beside its long edge, 0.03 apart: within the lookup's reach", {0.875f, 2, 0.875f}, true},
+        {"beside its long edge, 0.2 apart", {1.0f, 2, 1.0f}, false},
+    };
+    for (const Case& c : cases) {
+        ShadowReach reach;
+        reach.Begin(LightFromAbove(), 3.0f, 1000);
+        reach.AddCaster(Box(c.caster, {1, 1, 1}), glm::mat4(1.0f));
+        EXPECT_EQ(reach.MayShadow(strip, turned), c.shadowed) << c.name;
+    }
+}
+
 TEST(ShadowReach, AFrameStartsWithoutTheLastFramesCasters) {
     const Bounds tile = Box({0, 0, 0}, {2, 0.1f, 2});
     ShadowReach reach;

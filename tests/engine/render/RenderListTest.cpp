@@ -54,6 +54,24 @@ TEST(NullRenderer, DrawsWhatIsActiveAliveAndVisible) {
     EXPECT_EQ(list.particles[0].system, fx);
 }
 
+TEST(NullRenderer, TheShadowMapDrawsAMeshesStandInWhereItHasOne) {
+    Engine e;
+    auto renderer = std::make_unique<NullRenderer>();
+    NullRenderer* null = renderer.get();
+    e.SetRenderer(std::move(renderer));
+    const auto fine = MeshBuilder().AddSphere(1.0f, {}, 24, 16).Build();
+    const auto coarse = MeshBuilder().AddSphere(1.0f, {}, 8, 4).Build();
+    GameObject::Create("plain")->AddComponent<MeshRenderer>(fine, nullptr);
+    GameObject::Create("stood in")->AddComponent<MeshRenderer>(fine, nullptr)->SetShadowMesh(coarse);
+
+    e.Tick(1.0f / 30.0f);
+    const RenderList& list = null->lastFrame();
+    ASSERT_EQ(list.meshes.size(), 2u);
+    EXPECT_EQ(list.meshes[0].caster(), fine);
+    EXPECT_EQ(list.meshes[1].mesh, fine) << "the picture keeps the fine mesh";
+    EXPECT_EQ(list.meshes[1].caster(), coarse);
+}
+
 TEST(NullRenderer, UsesTheFirstActiveLightOrTheDefault) {
     Engine e;
     auto renderer = std::make_unique<NullRenderer>();
