@@ -7,19 +7,20 @@ namespace engine::gl {
 
 namespace {
 
-// Whether the caster's rectangle (light clip x and y, widened by the margin) and the
-// outline of the surface's box as the light sees it lie apart along `axis`.
-bool ApartAlong(glm::vec2 axis, const Bounds& caster, float margin, const glm::vec2 (&corners)[8]) {
+// The surface's outline projected on one axis of the light's clip plane.
+struct Span {
+    glm::vec2 axis;
+    float lo, hi;
+};
+
+// Whether the caster's rectangle (light clip x and y, widened by the margin) lies wholly
+// to one side of the surface's span.
+bool ApartAlong(const Span& span, const Bounds& caster, float margin) {
     const glm::vec2 centre{0.5f * (caster.min.x + caster.max.x), 0.5f * (caster.min.y + caster.max.y)};
     const glm::vec2 half = glm::vec2(0.5f * (caster.max.x - caster.min.x), 0.5f * (caster.max.y - caster.min.y)) + margin;
-    const float c = glm::dot(centre, axis);
-    const float reach = half.x * std::abs(axis.x) + half.y * std::abs(axis.y);
-    float lo = glm::dot(corners[0], axis), hi = lo;
-    for (const glm::vec2& p : corners) {
-        lo = std::min(lo, glm::dot(p, axis));
-        hi = std::max(hi, glm::dot(p, axis));
-    }
-    return c + reach < lo || c - reach > hi;
+    const float c = glm::dot(centre, span.axis);
+    const float reach = half.x * std::abs(span.axis.x) + half.y * std::abs(span.axis.y);
+    return c + reach < span.lo || c - reach > span.hi;
 }
 
 }  // namespace
@@ -47,8 +48,17 @@ bool ShadowReach::MayShadow(const Bounds& local, const glm::mat4& model) const {
                                (i & 4) ? local.max.z : local.min.z};
         corners[i] = glm::vec2(toLight * glm::vec4(corner, 1.0f));
     }
-    glm::vec2 edgeNormals[3];
-    for (int a = 0; a < 3; ++a) edgeNormals[a] = {-toLight[a].y, toLight[a].x};
+    // Its spans across the three edge directions, measured once for all the casters.
+    Span spans[3];
+    for (int a = 0; a < 3; ++a) {
+        Span& span = spans[a];
+        span.axis = {-toLight[a].y, toLight[a].x};
+        span.lo = span.hi = glm::dot(corners[0], span.axis);
+        for (const glm::vec2& p : corners) {
+            span.lo = std::min(span.lo, glm::dot(p, span.axis));
+            span.hi = std::max(span.hi, glm::dot(p, span.axis));
+        }
+    }
     for (const Bounds& c : casters_) {
         // Beside each other across the light, or the caster wholly behind the surface
         // as the light looks (depth grows away from it): no texel of the caster can
@@ -56,8 +66,8 @@ bool ShadowReach::MayShadow(const Bounds& local, const glm::mat4& model) const {
         if (c.min.x > r.max.x + margin_ || c.max.x < r.min.x - margin_ || c.min.y > r.max.y + margin_ ||
             c.max.y < r.min.y - margin_ || c.min.z >= r.max.z)
             continue;
-        if (std::any_of(std::begin(edgeNormals), std::end(edgeNormals),
-                        [&](glm::vec2 axis) { return ApartAlong(axis, c, margin_, corners); }))
+        if (std::any_of(std::begin(spans), std::end(spans),
+                        [&](const Span& span) { return ApartAlong(span, c, margin_); }))
             continue;
         return true;
     }

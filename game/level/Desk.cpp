@@ -90,7 +90,7 @@ Tray* Desk::MakeTray(int id, const glm::vec3& pos, const std::vector<int>& kinds
         }
     }
     tray->Init(_ctrl, pos, kinds, id, type);
-    if (id >= 0 && id < static_cast<int>(trays_.size())) {
+    if (IsId(id)) {
         trays_[id] = tray;
         held_[id] = true;
     }
@@ -169,7 +169,7 @@ bool Desk::JudgeTwoTray() const {
 }
 
 void Desk::ReduceTray(int id) {
-    if (id >= 0 && id < static_cast<int>(trays_.size())) {
+    if (IsId(id)) {
         trays_[id].Reset();
         held_[id] = false;
     }
@@ -179,7 +179,7 @@ void Desk::ReduceTray(int id) {
 }
 
 bool Desk::AwaitsReport(int id) const {
-    if (id < 0 || id >= static_cast<int>(trays_.size()) || !held_[id]) return false;
+    if (!IsId(id) || !held_[id]) return false;
     const Tray* tray = trays_[id].Get();
     return !tray || tray->IsBePlaced();
 }

@@ -98,6 +98,7 @@ public:
     void OnDisable() override;
 
 private:
+    static bool IsId(int id) { return id >= 0 && id < kSlots + 1; }
     Tray* MakeTray(int id, const glm::vec3& pos, const std::vector<int>& kinds, TrayType type, const glm::vec3& origin);
 
     int _trayNum = 0;
