@@ -38,6 +38,7 @@ void BattleScreens::Install() {
         d.guide = [](std::shared_ptr<GuideDialogCtx> ctx) {
             DialogUtil::ShowDialog<GuideDialog>(std::move(ctx), DialogShowOption::kToast);
         };
+    if (!d.closeGuide) d.closeGuide = [] { DialogUtil::CloseDialog<GuideDialog>(); };
     if (!d.winTip)
         d.winTip = [](std::shared_ptr<WinTipDialogCtx> ctx) {
             DialogUtil::ShowDialog<WinTipDialog>(std::move(ctx), DialogShowOption::kToast);
@@ -51,6 +52,7 @@ void BattleScreens::Uninstall() {
     d.revive = nullptr;
     d.battle = nullptr;
     d.guide = nullptr;
+    d.closeGuide = nullptr;
     d.winTip = nullptr;
     d.isWinTipShowing = nullptr;
     PlayerTips::show() = nullptr;

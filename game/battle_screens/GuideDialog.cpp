@@ -23,6 +23,12 @@
 namespace game {
 
 void GuideDialog::Show() {
+    // Opened over a level that has ended (or is ending), it would teach a drag the level
+    // no longer takes: it closes before it is ever drawn.
+    if (BattleController* ctrl = dialogContext ? dialogContext->Controller.Get() : nullptr; ctrl && ctrl->IsPause()) {
+        Close();
+        return;
+    }
     gridMeshRenderers.clear();
     tweeners.clear();
     if (!subscribed_) {

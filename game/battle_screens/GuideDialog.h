@@ -9,8 +9,9 @@
 // Steps count events, not successes. When the first release placed nothing, step two
 // finds no tray on the board: the hand stays hidden and nothing gets tinted. When desk
 // slot 1 has no tray left, the hand starts from the first tray still waiting on the
-// desk, and with none it stays hidden. Closing the guide early (the way home) puts back
-// everything it changed: the mask goes, the cells lose their tint.
+// desk, and with none it stays hidden. Closing the guide early (the way home, the level's
+// end, a restart) puts back everything it changed: the mask goes, the hand stops, the
+// cells lose their tint. A guide opened over a level that has ended closes at once.
 #include <optional>
 #include <vector>
 

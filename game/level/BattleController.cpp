@@ -232,6 +232,8 @@ engine::Task<void> BattleController::OnGameEnd(bool isWin) {
     if (ended_) co_return;
     ended_ = true;
     isPause_ = true;
+    // The guide teaches a level in play; over an ended one its mask and hand would stay.
+    BattleDialogs::Get().CloseGuide();
     const auto tipShowing = [] { return !BattleDialogs::Get().IsWinTipShowing(); };
     co_await engine::WaitUntil(tipShowing);
     // Left for the hall while the last tip played: the level is abandoned, not judged. Its
@@ -337,6 +339,7 @@ void BattleController::DestroyCells(const WorkBench& bench) {
 }
 
 void BattleController::ClearAll() {
+    BattleDialogs::Get().CloseGuide();  // it belongs to the level cleared
     if (workBench_) DestroyCells(*workBench_);
     workBench_.reset();
     if (Desk* d = GetDesk()) d->SetTrayNum(0);

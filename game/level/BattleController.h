@@ -70,7 +70,7 @@ public:
     void RefreshDrinkDataBase();
     // Ends the level; a second end while it has already ended does nothing.
     engine::Task<void> OnGameEnd(bool isWin);
-    // Removes the work bench with its cells.
+    // Removes the work bench with its cells, and the level's guide if it is open.
     void ClearAll();
     void ResetBattle();
 

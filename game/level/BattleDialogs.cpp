@@ -24,7 +24,13 @@ BattleDialogs& BattleDialogs::Get() {
 void BattleDialogs::ShowGameEnd(std::shared_ptr<GameEndDialogCtx> ctx) const { Open(gameEnd, "GameEndDialog", ctx); }
 void BattleDialogs::ShowRevive(std::shared_ptr<ReviveDialogCtx> ctx) const { Open(revive, "ReviveDialog", ctx); }
 void BattleDialogs::ShowBattle(std::shared_ptr<BattleDialogContext> ctx) const { Open(battle, "BattleDialog", ctx); }
-void BattleDialogs::ShowGuide(std::shared_ptr<GuideDialogCtx> ctx) const { Open(guide, "GuideDialog", ctx); }
+void BattleDialogs::ShowGuide(std::shared_ptr<GuideDialogCtx> ctx) const {
+    CloseGuide();
+    Open(guide, "GuideDialog", ctx);
+}
+void BattleDialogs::CloseGuide() const {
+    if (closeGuide) closeGuide();
+}
 void BattleDialogs::ShowWinTip(std::shared_ptr<WinTipDialogCtx> ctx) const { Open(winTip, "WinTipDialog", ctx); }
 
 }  // namespace game

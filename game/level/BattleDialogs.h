@@ -5,6 +5,9 @@
 // the dialog framework (DialogUtil::ShowDialog<GameEndDialog>(ctx, kStack) and so on).
 // An opener left unwired logs that its dialog is missing and opens nothing, so a level
 // still plays to its end headless.
+//
+// A level has at most one guide: opening one closes any guide still open, and the level
+// closes its guide when it ends or is cleared (CloseGuide).
 #include <functional>
 #include <memory>
 
@@ -24,6 +27,8 @@ struct BattleDialogs {
     std::function<void(std::shared_ptr<BattleDialogContext>)> battle;
     // Toast option.
     std::function<void(std::shared_ptr<GuideDialogCtx>)> guide;
+    // Closes the open guide, if any.
+    std::function<void()> closeGuide;
     std::function<void(std::shared_ptr<WinTipDialogCtx>)> winTip;
     // Whether a tip dialog is showing; the end of a level waits for it.
     std::function<bool()> isWinTipShowing;
@@ -33,7 +38,9 @@ struct BattleDialogs {
     void ShowGameEnd(std::shared_ptr<GameEndDialogCtx> ctx) const;
     void ShowRevive(std::shared_ptr<ReviveDialogCtx> ctx) const;
     void ShowBattle(std::shared_ptr<BattleDialogContext> ctx) const;
+    // Closes any guide still open, then opens this one.
     void ShowGuide(std::shared_ptr<GuideDialogCtx> ctx) const;
+    void CloseGuide() const;
     void ShowWinTip(std::shared_ptr<WinTipDialogCtx> ctx) const;
     bool IsWinTipShowing() const { return isWinTipShowing && isWinTipShowing(); }
 };

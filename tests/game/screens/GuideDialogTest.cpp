@@ -9,8 +9,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/battle_screens/BattleDialog.h"
 #include "game/battle_screens/ExitGameDialog.h"
+#include "game/battle_screens/GameEndDialog.h"
 #include "game/battle_screens/GuideDialog.h"
+#include "game/battle_screens/ReviveDialog.h"
 #include "game/board/BlackMask.h"
+#include "game/data/EventManager.h"
+#include "game/level/BattleDialogs.h"
 #include "game/ui/AnimatedButton.h"
 
 using namespace game;
@@ -45,6 +49,24 @@ protected:
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
+    }
+    // Every guide still in existence, shown or hidden, in every scene.
+    std::vector<GuideDialog*> AllGuides() { return Everywhere<GuideDialog>(); }
+    size_t MasksShown() {
+        size_t shown = 0;
+        for (BlackMask* mask : Everywhere<BlackMask>()) shown += mask->gameObject().activeInHierarchy() ? 1 : 0;
+        return shown;
+    }
+    template <class T>
+    std::vector<T*> Everywhere() {
+        engine::SceneManager& scenes = engine.scenes();
+        std::vector<engine::Scene*> all = scenes.loadedScenes();
+        all.push_back(&scenes.dontDestroyScene());
+        std::vector<T*> out;
+        for (engine::Scene* scene : all)
+            for (engine::GameObject* root : scene->GetRootGameObjects())
+                for (T* t : root->GetComponentsInChildren<T>(true)) out.push_back(t);
+        return out;
     }
     // Lets the hand's loop run until it has just finished a glide.
     void AlmostThroughOneGlide() { Frames(static_cast<int>((GuideDialog::kPauseSeconds + GuideDialog::kMoveSeconds) * 30) - 1); }
@@ -199,5 +221,149 @@ TEST_F(GuideDialogTest, TheHomeButtonClosesTheGuideAndTakesItsMaskAway) {
     EXPECT_EQ(Guide(), nullptr);
     EXPECT_FALSE(mask->gameObject().activeSelf());
 }
+
+TEST_F(GuideDialogTest, AGuideOpenedOverALevelThatHasEndedNeverShows) {
+    ASSERT_TRUE(EnterBattle());
+    ASSERT_NE(Guide(), nullptr);
+    Battle()->OnGameEnd(false).Forget(*Battle());
+    Frames(10);
+    ASSERT_TRUE(AllGuides().empty());  // the level's own guide went with its end
+
+    auto ctx = std::make_shared<GuideDialogCtx>();
+    ctx->Controller = Battle();
+    BattleDialogs::Get().ShowGuide(ctx);
+    Frames(2);
+    EXPECT_EQ(Guide(), nullptr);
+    EXPECT_TRUE(AllGuides().empty());
+    EXPECT_TRUE(DialogUtil::IsDialogShowing<ReviveDialog>());
+}
+
+// The ways a level is left or started again while its guide is open, and the guides
+// there are afterwards: a restarted level brings one fresh guide (the guide is not learnt
+// yet), a level lost or left none. Either way no mask stays over the board, no hand
+// stays up, and the next drag still places its tray.
+enum class Interruption { Restart, LoseThenRetry, LoseThenRevive, WinThenNext, HomeThenStartAgain, HomeThenLeave };
+
+struct LifetimeCase {
+    const char* name;
+    Interruption how;
+    int guideEvents;  // presses and releases the guide had counted: 0 just opened, 2 a first tray placed
+    int guidesAfter;
+};
+void PrintTo(const LifetimeCase& c, std::ostream* os) { *os << c.name; }
+
+class GuideLifetimeTest : public GuideDialogTest, public testing::WithParamInterface<LifetimeCase> {
+protected:
+    // A button of the open dialog of class D, by name.
+    template <class D>
+    void TapButton(const char* name) {
+        D* dialog = nullptr;
+        for (const auto& d : DialogUtil::dialogQueue())
+            if (auto* found = dynamic_cast<D*>(d.Get())) dialog = found;
+        ASSERT_NE(dialog, nullptr) << name;
+        for (AnimatedButton* b : dialog->gameObject().template GetComponentsInChildren<AnimatedButton>()) {
+            if (b->gameObject().name() == name) return Tap(b);
+        }
+        FAIL() << "no button " << name;
+    }
+    // The level has ended: no guide, no mask over the board while its panel is up.
+    void ExpectNoGuideOverTheEnd() {
+        EXPECT_TRUE(AllGuides().empty());
+        EXPECT_EQ(MasksShown(), 0u);
+    }
+    void EndLevel(bool win) {
+        Battle()->OnGameEnd(win).Forget(*Battle());
+        Frames(10);
+        ExpectNoGuideOverTheEnd();
+    }
+    void Leave() {
+        Tap(Screen()->homeBtn.Get());
+        TapButton<ExitGameDialog>("ExitBtn");
+        Frames(60);
+    }
+    void Interrupt(Interruption how) {
+        switch (how) {
+            case Interruption::Restart:  // what the end panel's buttons raise, here while the level plays
+                EventManager::Instance().BroadCast(EventEnum::OnNextLevel);
+                break;
+            case Interruption::LoseThenRetry:
+                EndLevel(false);
+                TapButton<ReviveDialog>("CloseBtn");
+                ExpectNoGuideOverTheEnd();
+                TapButton<GameEndDialog>("MainBtn");
+                break;
+            case Interruption::LoseThenRevive:
+                EndLevel(false);
+                TapButton<ReviveDialog>("ReviveBtn");
+                break;
+            case Interruption::WinThenNext:
+                EndLevel(true);
+                TapButton<GameEndDialog>("MainBtn");
+                break;
+            case Interruption::HomeThenStartAgain: {
+                Leave();
+                auto* page = dynamic_cast<StartDialog*>(DialogUtil::GetTopMostDialog());
+                ASSERT_NE(page, nullptr);
+                Tap(page->startBtn.Get());
+                break;
+            }
+            case Interruption::HomeThenLeave:
+                Leave();
+                break;
+        }
+        Frames(90);  // a level started again builds its bench and deals its desk
+    }
+};
+
+TEST_P(GuideLifetimeTest, LeavesOneFreshGuideOrNoneAndTheDragStillWorks) {
+    const LifetimeCase& c = GetParam();
+    ASSERT_TRUE(EnterBattle([](UserData& user) { user.CoinNum = 600; }));  // enough for a revive
+    ASSERT_NE(Guide(), nullptr);
+    if (c.guideEvents == 2) {
+        DragTo(*DeskTray(0), *Cell({2, 0}));
+        ASSERT_EQ(MasksShown(), 1u);
+    }
+    Interrupt(c.how);
+    if (HasFatalFailure()) return;
+
+    const std::vector<GuideDialog*> guides = AllGuides();
+    ASSERT_EQ(guides.size(), static_cast<size_t>(c.guidesAfter));
+    EXPECT_EQ(MasksShown(), 0u);
+    if (c.how == Interruption::HomeThenLeave) {
+        EXPECT_EQ(SceneLoader::CurrentScene(), "Hall");
+        return;
+    }
+    if (!guides.empty()) {
+        EXPECT_EQ(guides[0], Guide());  // queued and shown
+        EXPECT_EQ(guides[0]->index, 1);
+        EXPECT_TRUE(HandShown(*guides[0]));
+    }
+    // The player's next drag lands, and only the fresh guide (if any) follows it.
+    Tray* tray = nullptr;
+    for (int slot = Desk::kSlots - 1; slot >= 0; --slot)
+        if (Tray* waiting = DeskTray(slot); waiting && !waiting->IsBePlaced()) tray = waiting;
+    ASSERT_NE(tray, nullptr);
+    GridIndex free{1, 1};
+    ASSERT_TRUE(Cell(free)->CanTakeTray());
+    DragTo(*tray, *Cell(free));
+    EXPECT_EQ(Cell(free)->GetTray(), tray);
+    EXPECT_EQ(MasksShown(), guides.empty() ? 0u : 1u);
+    EXPECT_EQ(AllGuides(), guides);
+    if (!guides.empty()) {
+        EXPECT_EQ(guides[0]->index, 3);  // the fresh guide took the press and the release
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interruptions, GuideLifetimeTest,
+    testing::Values(LifetimeCase{"RestartAtOnce", Interruption::Restart, 0, 1},
+                    LifetimeCase{"RestartAfterADrop", Interruption::Restart, 2, 1},
+                    LifetimeCase{"LoseAndRetryAtOnce", Interruption::LoseThenRetry, 0, 1},
+                    LifetimeCase{"LoseAndRetryAfterADrop", Interruption::LoseThenRetry, 2, 1},
+                    LifetimeCase{"LoseAndReviveAfterADrop", Interruption::LoseThenRevive, 2, 0},
+                    LifetimeCase{"WinAndGoOnAfterADrop", Interruption::WinThenNext, 2, 1},
+                    LifetimeCase{"HomeAndStartAgainAfterADrop", Interruption::HomeThenStartAgain, 2, 1},
+                    LifetimeCase{"HomeAndLeaveAfterADrop", Interruption::HomeThenLeave, 2, 0}),
+    [](const testing::TestParamInfo<LifetimeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
