@@ -11,25 +11,12 @@
 #include "engine/ui/Canvas.h"
 #include "game/battle_screens/GuideDialog.h"
 #include "game/board/BlackMask.h"
-#include "game/board/HandleView.h"
 
 namespace game::content {
 
 namespace {
 
 using engine::GameObject;
-
-GameObject* BuildHandle(engine::Transform* parent) {
-    GameObject* root = GameObject::Create("Handle", parent);
-    root->AddComponent<engine::RectTransform>()->Place({0.5f, 1.0f}, {110, 110}, {0, 0});
-    auto* group = root->AddComponent<engine::CanvasGroup>();
-    group->SetBlocksRaycasts(false);
-    engine::Image* arrow = style::IconImage(root->transform(), style::Icon::Arrow, 110, {0, 60}, {0.5f, 0.5f}, style::kAccent);
-    arrow->SetRaycastTarget(false);
-    auto* view = root->AddComponent<HandleView>();
-    view->canvasGroup = engine::Ref<engine::CanvasGroup>(group);
-    return root;
-}
 
 GameObject* BuildBlackMask(engine::Transform* parent) {
     GameObject* root = GameObject::Create("BlackMask", parent);
@@ -81,7 +68,6 @@ GameObject* BuildGuide(engine::Transform* parent) {
 }  // namespace
 
 void RegisterGuideTemplates(engine::AssetRegistry& assets) {
-    assets.RegisterTemplate("Handle", BuildHandle);
     assets.RegisterTemplate("BlackMask", BuildBlackMask);
     assets.RegisterTemplate("Dialog/GuideDialog", BuildGuide);
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "game/base/EnumNames.h"
 #include "game/battle_screens/UIPropItem.h"
 #include "game/battle_screens/UIPropView.h"
+#include "game/board/HandleView.h"
 #include "game/board/WorkBench.h"
 #include "game/level/RocketColView.h"
 #include "game/ui/AnimatedButton.h"
@@ -33,6 +35,12 @@ using engine::GameObject;
 constexpr float kButton = 190.0f;
 constexpr float kSpacing = 300.0f;
 constexpr float kRise = 125.0f;
+// The pointer over a new prop: an arrow pointing down at the button, its foot just above
+// the button's bottom edge. The desk's trays begin a few units above the bar, so the
+// whole bob has to fit on the button.
+constexpr float kPointer = 84.0f;
+constexpr float kPointerFoot = 6.0f;
+static_assert(kPointerFoot + HandleView::kRise + kPointer <= kButton, "the pointer bobs off its button");
 
 GameObject* Group(engine::Transform& parent, const char* name) {
     GameObject* go = GameObject::Create(name, &parent);
@@ -82,6 +90,19 @@ UIPropItem* PropButton(engine::Transform& bar, UIPropView& view, PropType type, 
         if (v) v->OnClick(index);
     }));
     return item;
+}
+
+GameObject* BuildHandle(engine::Transform* parent) {
+    GameObject* root = GameObject::Create("Handle", parent);
+    auto* rect = root->AddComponent<engine::RectTransform>();
+    rect->Place({0.5f, kPointerFoot / kButton}, {kPointer, kPointer});
+    rect->SetPivot({0.5f, 0.0f});  // the bob rises from the foot
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    IconImage(root->transform(), Icon::Arrow, kPointer, {0, 0}, {0.5f, 0.5f}, kAccent);
+    auto* view = root->AddComponent<HandleView>();
+    view->canvasGroup = R(group);
+    return root;
 }
 
 // A flat copy of an icon for the world (sprite renderers take their own sprites).
@@ -145,6 +166,9 @@ UIPropView* BuildPropBar(engine::Transform& parent) {
     return view;
 }
 
-void RegisterPropBarTemplates(engine::AssetRegistry& assets) { assets.RegisterTemplate("ArrowGroup", BuildArrowGroup); }
+void RegisterPropBarTemplates(engine::AssetRegistry& assets) {
+    assets.RegisterTemplate("ArrowGroup", BuildArrowGroup);
+    assets.RegisterTemplate(UIPropItem::kHandleAddress, BuildHandle);
+}
 
 }  // namespace game::content

@@ -79,21 +79,26 @@ void UIPropItem::JudgeGuide() {
 }
 
 engine::Task<> UIPropItem::ShowHandleTip(std::function<void()> callback) {
+    // The state is recomputed on every coin change; while the prop stays unaffordable each
+    // of those would otherwise stack one more hand on the button.
+    if (closeHandle || handleComing_) co_return;
+    handleComing_ = true;
     // Made before the co_await: temporaries inside a co_await expression are not safe here.
     engine::Task<engine::Ref<HandleView>> pending = InstInstance::Instantiate<HandleView>(kHandleAddress, &transform());
     engine::Ref<HandleView> hand = co_await pending;
+    handleComing_ = false;
     if (!hand) co_return;
     hand->PlayAnim();
-    closeHandle.push_back([callback = std::move(callback), hand] {
+    closeHandle = [callback = std::move(callback), hand] {
         if (callback) callback();
         if (hand) hand->CloseAnim();
-    });
+    };
 }
 
 void UIPropItem::CloseHandle() {
-    std::vector<std::function<void()>> steps = std::move(closeHandle);
-    closeHandle.clear();
-    for (auto& step : steps) step();
+    std::function<void()> close = std::move(closeHandle);
+    closeHandle = nullptr;
+    if (close) close();
 }
 
 }  // namespace game

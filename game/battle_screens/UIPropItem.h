@@ -2,9 +2,9 @@
 // One prop button of the battle screen's prop bar. It shows the prop locked (with the
 // level that unlocks it), owned (with the count) or for sale (with its price), greys
 // out while the player can afford none, and points a bobbing hand at the hammer and
-// the rocket the first time they become usable.
+// the rocket the first time they become usable. A button shows one hand at most.
 #include <functional>
-#include <vector>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -40,8 +40,9 @@ public:
 
     // Run time.
     PropState propState = PropState::Lock;
-    // The steps that close the hand pointers shown over this button (one per pointer).
-    std::vector<std::function<void()>> closeHandle;
+    // Closes the hand pointer shown over this button and sets the prop's first-time flag;
+    // empty while no pointer is shown.
+    std::function<void()> closeHandle;
 
     void Start() override { ChangeState(); }
 
@@ -52,13 +53,17 @@ public:
                          bool ownActive, bool lockActive, bool buyActive, bool imgActive);
     void SetGray();
     void JudgeGuide();
+    // Shows the hand pointer over the button, whose closing runs `callback`; nothing when
+    // a pointer is already shown or on its way.
     engine::Task<> ShowHandleTip(std::function<void()> callback);
-    // Runs and forgets the closing steps: the pointers close and the first-time flag is set.
+    // Runs and forgets closeHandle: the pointer closes and the first-time flag is set.
     void CloseHandle();
 
 private:
     int UnlockLevel() const;
     int Cost() const;
+
+    bool handleComing_ = false;  // a pointer is being made
 };
 
 }  // namespace game

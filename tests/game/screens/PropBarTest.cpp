@@ -270,8 +270,8 @@ TEST_F(PropBarTest, TheFirstPressOfANewHammerClosesItsPointerForGood) {
         d.IsGuideFinish = true;  // the hammer's first-time flag stays unset
     }));
     auto hands = [] { return Item(kHammer)->gameObject().GetComponentsInChildren<HandleView>().size(); };
-    ASSERT_GE(hands(), 1u);
-    EXPECT_TRUE(Item(kRocket)->gameObject().GetComponentsInChildren<HandleView>().size() >= 1u);
+    ASSERT_EQ(hands(), 1u);
+    EXPECT_EQ(Item(kRocket)->gameObject().GetComponentsInChildren<HandleView>().size(), 1u);
     EXPECT_EQ(Item(kRefresh)->gameObject().GetComponentsInChildren<HandleView>().size(), 0u);
     Tap(Item(kHammer));
     EXPECT_EQ(hands(), 0u);
@@ -280,6 +280,31 @@ TEST_F(PropBarTest, TheFirstPressOfANewHammerClosesItsPointerForGood) {
     Tap(Bar()->closeTran->GetComponent<engine::RectTransform>());
     Frames(10);
     EXPECT_EQ(hands(), 0u);  // and leaving the aim brings none back
+}
+
+// The pointer of a new prop points at its button through the whole of its bob, up and
+// down: it never rises over the desk's trays just above the bar.
+TEST_F(PropBarTest, ANewPropsPointerStaysOnItsButtonAllTheWayUpAndDown) {
+    ASSERT_TRUE(EnterBattle([](UserData& d) {
+        d.CurLevel = 11;
+        d.IsGuideFinish = true;
+    }));
+    for (int prop : {kHammer, kRocket}) {
+        SCOPED_TRACE(prop);
+        const std::vector<HandleView*> hands = Item(prop)->gameObject().GetComponentsInChildren<HandleView>();
+        ASSERT_EQ(hands.size(), 1u);
+        const engine::UiRect button = Item(prop)->GetComponent<engine::RectTransform>()->screenRect();
+        const engine::Image* arrow = hands[0]->gameObject().GetComponentInChildren<engine::Image>();
+        ASSERT_NE(arrow, nullptr);
+        float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
+        for (int frame = 0; frame < 40; ++frame, Frames(1)) {  // more than one rise and fall
+            const engine::UiRect at = arrow->rectTransform().screenRect();
+            EXPECT_TRUE(button.Contains(at.min) && button.Contains(at.max())) << "frame " << frame;
+            lowest = std::min(lowest, at.min.y);
+            highest = std::max(highest, at.min.y);
+        }
+        EXPECT_GT(highest - lowest, 20.0f);  // it does bob
+    }
 }
 
 TEST_F(PropBarTest, ClosingTheAimUsesNothing) {

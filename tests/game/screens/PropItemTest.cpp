@@ -2,6 +2,7 @@
 
 #include "ScreenTestKit.h"
 #include "content/screens/GuideTemplates.h"
+#include "content/screens/PropBarTemplates.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,6 +24,7 @@ class PropItemTest : public screentest::ScreensFixture {
 protected:
     PropItemTest() {
         content::RegisterGuideTemplates(engine.assets());
+        content::RegisterPropBarTemplates(engine.assets());
         InstInstance::Init(-1, std::make_shared<AssetLoadPipeline>());
         canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
     }
@@ -118,7 +120,31 @@ TEST_F(PropItemTest, TheFirstUsableHammerGetsAPointerThatItsFirstPressCloses) {
     Frames(2);
     EXPECT_TRUE(user.IsHammerUnlock);
     EXPECT_EQ(Hands(hammer), 0u);
-    EXPECT_TRUE(hammer->closeHandle.empty());
+    EXPECT_FALSE(hammer->closeHandle);
+}
+
+// Coins change while the new hammer is still out of reach: every change recomputes the
+// button, and the button keeps pointing with the one hand it has.
+TEST_F(PropItemTest, AnUnaffordableNewHammerKeepsOneHandHoweverOftenItIsRecomputed) {
+    UserData& user = UserDataManager::UserData();
+    user.CurLevel = ConfigManager::Instance().GetPropData(PropType::OneRemove)->UnlockLevel;
+    user.CoinNum = 0;
+    user.HammerProp = 0;
+    UIPropItem* hammer = MakeItem(PropType::OneRemove);
+    hammer->ChangeState();  // twice before its first frame: the first hand is still being made
+    Frames(3);
+    ASSERT_EQ(hammer->propState, PropState::Unusable);
+    EXPECT_EQ(Hands(hammer), 1u);
+    for (int change = 0; change < 3; ++change) {
+        hammer->ChangeState();
+        Frames(2);
+    }
+    EXPECT_EQ(Hands(hammer), 1u);
+
+    hammer->CloseHandle();
+    Frames(2);
+    EXPECT_EQ(Hands(hammer), 0u);
+    EXPECT_TRUE(user.IsHammerUnlock);
 }
 
 TEST_F(PropItemTest, MaskFadesItsOverlayInAndShowsTheDeskPieceOnlyForProps) {
