@@ -59,7 +59,9 @@ void BattleDialog::Unsubscribe() {
     bus.OnRemoveListener(EventEnum::OnCoinNumChange, this, &BattleDialog::InitCoinNum);
 }
 
-bool BattleDialog::Endless() const { return battleController && battleController->GetLevelMode() == LevelMode::Endless; }
+// Endless play is the level without rounds; the bar, the nodes and the caption all go by
+// the round count.
+bool BattleDialog::Endless() const { return battleController && battleController->CurSmallLevelSumNum == 0; }
 
 void BattleDialog::Init() {
     targets.clear();
@@ -79,7 +81,13 @@ void BattleDialog::InitCoinNum() {
 }
 
 void BattleDialog::InitProgress() {
-    if (!battleController || Endless()) return;
+    if (!battleController) return;
+    // Endless play has no rounds to count: the bar goes, rather than standing full (as
+    // the template draws it) or as the last level left it.
+    const bool rounds = !Endless();
+    for (engine::Image* bar : {levelProcessImage.Get(), levelFillImage.Get()})
+        if (bar) bar->gameObject().SetActive(rounds);
+    if (!rounds) return;
     const float w = static_cast<float>(battleController->CurSmallLevelSumNum * kNodeSpacing - kNodeSpacing);
     for (engine::Image* bar : {levelProcessImage.Get(), levelFillImage.Get()}) {
         if (!bar) continue;
@@ -101,7 +109,7 @@ void BattleDialog::RefreshSmallProcess() {
     UpdateProgress();
     if (!battleController) return;
     const int sum = battleController->CurSmallLevelSumNum, cur = battleController->CurSmallLevel;
-    if (endLessModeText) endLessModeText->SetActive(sum == 0);
+    if (endLessModeText) endLessModeText->SetActive(Endless());
     for (size_t i = 0; i < smallLevelTexts.size(); ++i) {
         const int node = static_cast<int>(i);
         engine::Image* image = i < smallLevelImages.size() ? smallLevelImages[i].Get() : nullptr;

@@ -4,6 +4,10 @@
 // round's target icons with their counts, and the home button (which asks before
 // leaving). It follows the bus: coin changes, new rounds and the next level; and it
 // answers the tip dialog's question of where on the board a kind's icon lies.
+//
+// The round bar runs from the first round's node to the last one's and fills one
+// segment per round done, so it reaches the node of the round being played: empty at a
+// level's start. Endless play has no rounds and no bar, only its caption.
 #include <array>
 #include <functional>
 #include <memory>

@@ -91,6 +91,77 @@ TEST_F(BattleDialogTest, OneRoundAndEndlessLevels) {
     EXPECT_EQ(NodeStates(endless), (std::vector<int>{-1, -1, -1, -1}));
 }
 
+// The round bar as a level is played: each case a level's rounds, then the bar after
+// every new round the controller announces (from the level's start to its last round).
+struct RoundBarCase {
+    const char* name;
+    int rounds;
+    std::vector<float> fills;  // at rounds 0, 1, ...; empty: no bar at all (endless)
+};
+void PrintTo(const RoundBarCase& c, std::ostream* os) { *os << c.name; }
+
+class RoundBarTest : public BattleDialogTest, public testing::WithParamInterface<RoundBarCase> {
+protected:
+    static bool BarShown(const BattleDialog& d) {
+        return d.levelProcessImage->gameObject().activeInHierarchy() && d.levelFillImage->gameObject().activeInHierarchy();
+    }
+    // What the screen shows when a level of `c` starts: the empty bar, or none.
+    void ExpectStart(const BattleDialog& d, const RoundBarCase& c) {
+        ASSERT_EQ(BarShown(d), !c.fills.empty());
+        if (c.fills.empty()) return;
+        EXPECT_FLOAT_EQ(d.levelProcessImage->rectTransform().sizeDelta().x, (c.rounds - 1) * 330.0f);
+        EXPECT_FLOAT_EQ(d.levelFillImage->rectTransform().sizeDelta().x, (c.rounds - 1) * 330.0f);
+        EXPECT_FLOAT_EQ(d.levelFillImage->transform().localScale().x, 0.0f);
+    }
+    void PlayRounds(BattleDialog& d, const RoundBarCase& c) {
+        for (size_t round = 1; round < c.fills.size(); ++round) {
+            controller->CurSmallLevel = static_cast<int>(round);
+            EventManager::Instance().BroadCast(EventEnum::OnLoadNewSmallLevelTarget);
+            EXPECT_TRUE(BarShown(d));
+            EXPECT_FLOAT_EQ(d.levelFillImage->transform().localScale().x, c.fills[round]) << "round " << round;
+        }
+    }
+    // The controller starting the next level on the same screen (the end panel's button).
+    void NextLevel(int rounds) {
+        controller->CurSmallLevelSumNum = rounds;
+        controller->CurSmallLevel = 0;
+        EventManager::Instance().BroadCast(EventEnum::OnLoadNewSmallLevelTarget);
+        EventManager::Instance().BroadCast(EventEnum::OnNextLevel);
+    }
+};
+
+TEST_P(RoundBarTest, FillsWithTheRoundsDoneAndEndlessPlayHasNone) {
+    const RoundBarCase& c = GetParam();
+    BattleDialog* d = Open(c.rounds, 0, {{0, 1}});
+    ASSERT_NE(d, nullptr);
+    ExpectStart(*d, c);
+    EXPECT_EQ(d->endLessModeText->activeSelf(), c.fills.empty());
+    PlayRounds(*d, c);
+}
+
+// The screen stays for the next level: whatever the bar showed for the last one (full at
+// its last round), the next level starts with its own, empty, or none.
+TEST_P(RoundBarTest, TheNextLevelStartsFromItsOwnEmptyBar) {
+    const RoundBarCase& c = GetParam();
+    for (int before : {3, 0}) {
+        SCOPED_TRACE(before);
+        BattleDialog* d = Open(before, std::max(before - 1, 0), {{0, 1}});
+        ASSERT_NE(d, nullptr);
+        NextLevel(c.rounds);
+        ExpectStart(*d, c);
+        PlayRounds(*d, c);
+        DialogUtil::CloseAll();
+        Frames(2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RoundBarTest,
+                         testing::Values(RoundBarCase{"ThreeRounds", 3, {0.0f, 0.5f, 1.0f}},
+                                         RoundBarCase{"TwoRounds", 2, {0.0f, 1.0f}},
+                                         RoundBarCase{"OneRound", 1, {0.0f}},
+                                         RoundBarCase{"Endless", 0, {}}),
+                         [](const testing::TestParamInfo<RoundBarCase>& info) { return std::string(info.param.name); });
+
 TEST_F(BattleDialogTest, HomeAsksOverTheScreenAndLeavingClosesIt) {
     BattleDialog* d = Open(3, 1, {{0, 2}});
     Tap(d->homeBtn.Get());
