@@ -103,7 +103,8 @@ void PrintTo(const RoundBarCase& c, std::ostream* os) { *os << c.name; }
 class RoundBarTest : public BattleDialogTest, public testing::WithParamInterface<RoundBarCase> {
 protected:
     static bool BarShown(const BattleDialog& d) {
-        return d.levelProcessImage->gameObject().activeInHierarchy() && d.levelFillImage->gameObject().activeInHierarchy();
+        return d.levelProcessImage->gameObject().activeInHierarchy() &&
+               d.levelFillImage->gameObject().activeInHierarchy();
     }
     // What the screen shows when a level of `c` starts: the empty bar, or none.
     void ExpectStart(const BattleDialog& d, const RoundBarCase& c) {
