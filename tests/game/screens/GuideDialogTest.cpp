@@ -222,6 +222,24 @@ TEST_F(GuideDialogTest, TheHomeButtonClosesTheGuideAndTakesItsMaskAway) {
     EXPECT_FALSE(mask->gameObject().activeSelf());
 }
 
+TEST_F(GuideDialogTest, AGuideOpenedBesideAnOpenOneTakesItsPlace) {
+    ASSERT_TRUE(EnterBattle());
+    GuideDialog* first = Guide();
+    ASSERT_NE(first, nullptr);
+    DragTo(*DeskTray(0), *Cell({2, 0}));  // the board is dimmed
+    ASSERT_EQ(MasksShown(), 1u);
+
+    auto ctx = std::make_shared<GuideDialogCtx>();
+    ctx->Controller = Battle();
+    BattleDialogs::Get().ShowGuide(ctx);
+    Frames(2);
+    const std::vector<GuideDialog*> guides = AllGuides();
+    ASSERT_EQ(guides.size(), 1u);
+    EXPECT_EQ(guides[0], Guide());
+    EXPECT_EQ(guides[0]->index, 1);
+    EXPECT_EQ(MasksShown(), 0u);
+}
+
 TEST_F(GuideDialogTest, AGuideOpenedOverALevelThatHasEndedNeverShows) {
     ASSERT_TRUE(EnterBattle());
     ASSERT_NE(Guide(), nullptr);
