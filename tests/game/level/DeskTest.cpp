@@ -34,18 +34,27 @@ TEST(DeskDrinkCount, WalksTheWeightsInAscendingOrder) {
         EXPECT_EQ(Desk::DrinkCountFor(c.dic, c.r), c.count) << "r=" << c.r;
 }
 
+// The pool left plus the figures waiting on the desk: what the pool held before dealing.
+std::map<int, int> PoolBeforeDealing(const BattleController& ctrl, const Desk& desk) {
+    std::map<int, int> pool = ctrl.CurTargetDrinkDataBase;
+    for (const auto& t : desk.trays())
+        if (t)
+            for (const auto& d : t->Drinks()) ++pool[static_cast<int>(d->Type())];
+    return pool;
+}
+
 TEST_F(DeskTest, FillingsKeepTheFirstWeightOfACountAndSortByWeight) {
     Level("0,0,2,\"3|0.5,2|0.2,3|0.1,x|1\",0\n0,1,1,,0\n");
     Start();
     EXPECT_EQ(ctrl->drinkDic, (std::vector<std::pair<int, float>>{{2, 0.2f}, {3, 0.5f}}));
-    EXPECT_EQ(ctrl->CurTargetDrinkDataBase, (std::map<int, int>{{0, 48}, {1, 42}}));
+    EXPECT_EQ(PoolBeforeDealing(*ctrl, *desk), (std::map<int, int>{{0, 48}, {1, 42}}));
 }
 
 TEST_F(DeskTest, KeysJoinThePoolWhileLockBoxesAreClosed) {
     Level("0,0,1,,0\n", "RowID,Col1,Col2,Col3,Col4\n1,LockBox|1,,,\n2,,,,\n3,,,,\n4,,,,\n5,,,,\n6,,,,\n");
     Start();
     EXPECT_EQ(ctrl->TotalLockBoxCount, 1);
-    EXPECT_EQ(ctrl->CurTargetDrinkDataBase.at(static_cast<int>(DrinkType::Key)), 48);
+    EXPECT_EQ(PoolBeforeDealing(*ctrl, *desk).at(static_cast<int>(DrinkType::Key)), 48);
 }
 
 TEST_F(DeskTest, BatchOfThreeIsRefilledWhenTheLastTrayLeaves) {
