@@ -29,7 +29,7 @@ struct ScenarioBoardEntry {
 };
 
 struct ScenarioStep {
-    enum class Kind { Place, Desk, Hammer, Rocket, Refresh, Revive, Decline, Wait };
+    enum class Kind { Place, Desk, Hammer, Rocket, Refresh, Revive, Decline, Restart, Wait };
     Kind kind = Kind::Wait;
     std::vector<DrinkType> kinds;  // Place
     GridIndex cell;                // Place, Desk, Hammer

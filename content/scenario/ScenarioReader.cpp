@@ -108,7 +108,8 @@ ScenarioStep Step(const json& value, const std::string& where) {
         step.seconds = s.get<double>();
         return step;
     } else {
-        for (const auto& [name, kind] : {std::pair{"refresh", K::Refresh}, {"revive", K::Revive}, {"decline", K::Decline}})
+        for (const auto& [name, kind] : {std::pair{"refresh", K::Refresh}, {"revive", K::Revive}, {"decline", K::Decline},
+                                         {"restart", K::Restart}})
             if (value.contains(name)) {
                 OnlyMembers(value, where, {name});
                 if (!Bool(value[name], where + " " + name)) Fail(where + " " + name, "must be true");

@@ -27,6 +27,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
+#include "game/battle_screens/BattleDialog.h"
+#include "game/battle_screens/ExitGameDialog.h"
+#include "game/battle_screens/GameEndDialog.h"
+#include "game/battle_screens/GuideDialog.h"
 #include "game/battle_screens/ReviveDialog.h"
 #include "game/board/Grid.h"
 #include "game/board/StuffBase.h"
@@ -50,6 +54,7 @@
 #include "game/level/RocketColView.h"
 #include "game/platform/AnalyticsUtil.h"
 #include "game/ui/DialogUtil.h"
+#include "game/ui/StartDialog.h"
 
 namespace game::content {
 namespace {
@@ -187,6 +192,7 @@ public:
     }
     void OnLockBoxOpened(GridIndex i) override { Add("lockbox opened " + CellText(i)); }
     void OnRemoved(DrinkType kind) { Add("removed " + Name(kind)); }
+    void Refused(const char* what) { Add(std::string("refused ") + what); }
     // Hears the hits of every box standing on `bench` now (boxes are only made with it).
     void WatchBoxes(const WorkBench& bench) {
         for (const auto& row : bench.Grids())
@@ -303,6 +309,11 @@ private:
     // From the hall into the battle the way its start button goes, until the level stands.
     void EnterBattle() {
         GameplayFlowHandler::Instance().EnterBattleScene();
+        AwaitBattle();
+    }
+
+    void AwaitBattle() {
+        ctrl_ = nullptr;
         // The scene and the bench's cells are made frame by frame: a player's frames.
         for (double t = 0.0; !(ctrl_ = Battle()) || !BenchBuilt(); t += kFrame) {
             if (t > kStartLimitSeconds) throw ScenarioError("the battle did not start");
@@ -351,10 +362,7 @@ private:
             tray->PlaceOn(Cell(e.cell));
         }
         // Lock boxes dealt by the scenario are closed lock boxes of the level too.
-        if (lockBoxes > 0) {
-            ctrl_->TotalLockBoxCount += lockBoxes;
-            ctrl_->RefreshDrinkDataBase();
-        }
+        if (lockBoxes > 0) ctrl_->OnLockBoxesChanged();
         log_.WatchBoxes(*ctrl_->GetWorkBench());
     }
 
@@ -428,26 +436,37 @@ private:
             case K::Place: {
                 // While the level is paused (ended, or a revive on offer) no tray can be
                 // dragged: the step's tray would only crowd the desk.
-                if (ctrl_->IsPause()) break;
+                if (ctrl_->IsPause()) {
+                    log_.Refused("place");
+                    break;
+                }
                 Tray* tray = ctrl_->GetDesk()->PutTray(Values(step.kinds), 0);
                 if (!tray) throw ScenarioError(where + ": no room on the desk for another tray");
                 Settle();
-                DragOnto(*tray, step.cell);
+                DropOnto(*tray, step.cell);
                 break;
             }
             case K::Desk: {
                 Tray* tray = DeskTrayAt(step.slot);
                 if (!tray) throw ScenarioError(where + ": no tray in desk slot " + std::to_string(step.slot));
-                DragOnto(*tray, step.cell);
+                DropOnto(*tray, step.cell);
                 break;
             }
             case K::Hammer: {
                 Grid& cell = Cell(step.cell);
                 // The hammer strikes only a cell that holds something.
-                if (cell.GetTray() || cell.GetStuff()) UseProp(PropType::OneRemove, cell.GridPos(), step.cell);
+                if (!(cell.GetTray() || cell.GetStuff()) || !PropManager::Instance().CanUseProp()) {
+                    log_.Refused("prop");
+                    break;
+                }
+                UseProp(PropType::OneRemove, cell.GridPos(), step.cell);
                 break;
             }
             case K::Rocket: {
+                if (!PropManager::Instance().CanUseProp()) {
+                    log_.Refused("prop");
+                    break;
+                }
                 engine::GameObject* marker = engine::GameObject::Create("RocketColView");
                 auto* view = marker->AddComponent<RocketColView>();
                 view->index = step.column;
@@ -457,7 +476,14 @@ private:
                 break;
             }
             case K::Refresh:
+                if (!PropManager::Instance().CanUseProp()) {
+                    log_.Refused("prop");
+                    break;
+                }
                 UseProp(PropType::Refresh, glm::vec3(0.0f), {0, 0});
+                break;
+            case K::Restart:
+                Restart(where);
                 break;
             case K::Revive:
             case K::Decline: {
@@ -474,6 +500,71 @@ private:
                 Advance(step.seconds);
                 break;
         }
+    }
+
+    // The drag of DragOnto; a tray still waiting afterwards was refused.
+    void DropOnto(Tray& tray, GridIndex cell) {
+        engine::Ref<Tray> dropped = &tray;
+        DragOnto(tray, cell);
+        if (dropped && !dropped->IsBePlaced()) log_.Refused("place");
+    }
+
+    template <class D>
+    static D* Top() {
+        return dynamic_cast<D*>(DialogUtil::GetTopMostDialog());
+    }
+
+    // Starts the level again as a player would from where it stands: a lost level by its
+    // end panel's restart (a revive on offer is declined first); a won level, or one being
+    // played, by the way home (the end panel's home, or the battle's home and the exit
+    // question's leave) and the hall's start button, which starts the saved level.
+    void Restart(const std::string& where) {
+        if (auto* revive = Top<ReviveDialog>()) {
+            revive->OnClickCloseBtn();
+            Settle();
+        }
+        auto* end = Top<GameEndDialog>();
+        if (end && !end->IsWin()) {
+            end->OnRestartBtnClick();
+            AwaitBattle();
+            log_.WatchBoxes(*ctrl_->GetWorkBench());
+            return;
+        }
+        if (end) {
+            end->OnClickHome();
+        } else if (auto* screen = Top<BattleDialog>()) {
+            screen->OnHomeBtnClick();
+            Settle();
+            auto* question = Top<ExitGameDialog>();
+            if (!question) throw ScenarioError(where + ": the battle's home button asked nothing");
+            question->OnClickExitBtn();
+        } else {
+            throw ScenarioError(where + ": no way out of the level from here");
+        }
+        ctrl_ = nullptr;
+        for (double t = 0.0; !InHall() || !StartPage(); t += kSettleFrame) {
+            if (t > kStartLimitSeconds) throw ScenarioError(where + ": the hall did not come back");
+            engine_.Tick(kSettleFrame);
+        }
+        if (UserDataManager::UserData().PhysicalPower <= 0)
+            throw ScenarioError(where + ": no stamina left to start the level again");
+        StartPage()->OnStartBtnClick();
+        AwaitBattle();
+        log_.WatchBoxes(*ctrl_->GetWorkBench());
+    }
+
+    static StartDialog* StartPage() {
+        for (const auto& dialog : DialogUtil::dialogQueue())
+            if (auto* start = dynamic_cast<StartDialog*>(dialog.Get()); start && start->gameObject().activeInHierarchy())
+                return start;
+        return nullptr;
+    }
+
+    static int OpenGuides() {
+        int open = 0;
+        for (const auto& dialog : DialogUtil::dialogQueue())
+            open += dynamic_cast<GuideDialog*>(dialog.Get()) != nullptr;
+        return open;
     }
 
     // Exactly `seconds` of game time, in settling frames and a last shorter one.
@@ -524,7 +615,13 @@ private:
                                                                      : "playing"},
                    {"coins", data.CoinNum},
                    {"stamina", data.PhysicalPower},
-                   {"level", data.CurLevel}};
+                   {"level", data.CurLevel},
+                   {"props",
+                    {{"Refresh", UserDataManager::GetPropNum(static_cast<int>(PropType::Refresh))},
+                     {"OneRemove", UserDataManager::GetPropNum(static_cast<int>(PropType::OneRemove))},
+                     {"ColumnRemove", UserDataManager::GetPropNum(static_cast<int>(PropType::ColumnRemove))}}},
+                   {"guides", OpenGuides()},
+                   {"dealt", ctrl_->GetDesk()->Dealt()}};
         return json{{"board", board}, {"desk", desk}, {"state", state}, {"events", log_.Take()}};
     }
 

@@ -7,8 +7,12 @@
 // events, the way a finger does; props are used through the prop service, and a revive
 // offer is answered with the revive dialog's buttons. After each step game time runs
 // until nothing is pending, then a snapshot of the board, the desk, the level's state
-// and what happened, in order, is taken. A place step while the level is paused (ended,
-// or a revive on offer) does nothing, as no tray can be dragged then.
+// and what happened, in order, is taken. A drop the game does not take (the level has
+// ended, or the cell takes no tray) and a prop it refuses (the level has ended, or the
+// hammer's cell is empty) are events of their own ("refused place", "refused prop"). A
+// restart step starts the level again as a player does: a lost level by its end panel's
+// restart, any other by the way home and the hall's start button. It is the level's own
+// start, without the scenario's board.
 #include <functional>
 #include <memory>
 

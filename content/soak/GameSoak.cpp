@@ -22,6 +22,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/battle_screens/BattleDialog.h"
 #include "game/battle_screens/ExitGameDialog.h"
+#include "game/battle_screens/UIPropView.h"
 #include "game/board/Grid.h"
 #include "game/board/Tray.h"
 #include "game/board/WorkBench.h"
@@ -126,7 +127,11 @@ public:
             }
             if (battle->Result() != LevelResult::Playing) {
                 if (!AwaitEndDialog()) return false;
-                if (Settle()) Check(SoakInvariants::CheckBoard(*battle, AllTrays()));
+                if (Settle()) {
+                    Check(SoakInvariants::CheckBoard(*battle, AllTrays()));
+                    Check(SoakInvariants::CheckLevel(*battle, true));
+                }
+                PressPropsAfterTheEnd(*battle);
                 const LevelResult result = battle->Result();
                 PressAnyButton();  // a revive offer's answer goes on with the play (or ends it next turn)
                 if (result == LevelResult::Won || result == LevelResult::Lost) {
@@ -287,8 +292,34 @@ private:
             case SoakMove::Home: PressAnyButton(); break;
             case SoakMove::Pause: Frames(30); break;
         }
-        if (noise_.Hurried()) Frames(noise_.HurriedFrames());
-        else if (Settle() && Battle() == &battle) Check(SoakInvariants::CheckBoard(battle, AllTrays()));
+        if (noise_.Hurried()) {
+            Frames(noise_.HurriedFrames());
+        } else if (Settle() && Battle() == &battle) {
+            Check(SoakInvariants::CheckBoard(battle, AllTrays()));
+            Check(SoakInvariants::CheckLevel(battle, false));
+        }
+    }
+
+    // Every prop button pressed once the level has ended: nothing may be spent, nothing on
+    // the bench or the desk may change.
+    void PressPropsAfterTheEnd(BattleController& battle) {
+        UIPropView* bar = nullptr;
+        for (engine::Scene* scene : engine_.scenes().loadedScenes())
+            for (engine::GameObject* root : scene->GetRootGameObjects())
+                for (UIPropView* view : root->GetComponentsInChildren<UIPropView>()) bar = bar ? bar : view;
+        if (!bar) return;
+        const UserData before = UserDataManager::UserData();
+        const std::vector<const Tray*> trays = AllTrays();
+        for (PropType type : {PropType::Refresh, PropType::OneRemove, PropType::ColumnRemove}) {
+            bar->OnClick(static_cast<int>(type));
+            Frames(3);
+        }
+        const UserData& after = UserDataManager::UserData();
+        if (after.CoinNum != before.CoinNum || after.ResetProp != before.ResetProp ||
+            after.HammerProp != before.HammerProp || after.RocketProp != before.RocketProp)
+            Check({"a prop was spent after the level ended"});
+        if (AllTrays() != trays || battle.Result() == LevelResult::Playing)
+            Check({"a prop acted after the level ended"});
     }
 
     std::vector<const Tray*> Waiting(BattleController& battle) {

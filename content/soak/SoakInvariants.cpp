@@ -70,6 +70,23 @@ std::vector<std::string> SoakInvariants::CheckBoard(BattleController& battle, co
     return broken;
 }
 
+std::vector<std::string> SoakInvariants::CheckLevel(const BattleController& battle, bool ended) {
+    std::vector<std::string> broken;
+    const LevelResult result = battle.Result();
+    if (result == LevelResult::Won && !battle.TargetsMet()) broken.push_back("the level was won with targets left");
+    if (ended && battle.TargetsMet() && result != LevelResult::Won)
+        broken.push_back("the last targets were met but the level was not won");
+    if (battle.LockBoxesOpened() != battle.KeyGroupsForLockBoxes())
+        broken.push_back(std::to_string(battle.KeyGroupsForLockBoxes()) + " key groups opened " +
+                         std::to_string(battle.LockBoxesOpened()) + " lock boxes");
+    const Desk* desk = battle.GetDesk();
+    bool waiting = false;
+    if (desk)
+        for (const auto& tray : desk->trays()) waiting = waiting || (tray && !tray->IsBePlaced());
+    if (battle.IsPlaying() && !waiting) broken.push_back("the desk is empty while the level is played");
+    return broken;
+}
+
 std::vector<std::string> SoakInvariants::CheckPlayer(const UserData& data) {
     std::vector<std::string> broken;
     auto atLeastZero = [&](const char* what, int value) {

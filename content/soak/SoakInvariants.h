@@ -9,7 +9,10 @@
 // - every placed tray (not yet leaving) is held by the cell of its index and stands on it;
 // - no tray stands on a cell whose obstacle takes none (a box or a closed lock box);
 // - coins, stamina and prop counts are never negative, stamina never above its maximum;
-// - the save file reads back as a player record.
+// - the save file reads back as a player record;
+// - the level's result agrees with its targets (won exactly when the last round's are
+//   met), each key group cleared while a lock box was closed opened one, and the desk
+//   is never empty while the level is played.
 // The board checks expect a settled board: nothing flying home, no slide-in under way.
 #include <filesystem>
 #include <string>
@@ -31,6 +34,8 @@ public:
     // `trays`: every active tray in the game's scenes.
     static std::vector<std::string> CheckBoard(BattleController& battle, const std::vector<const Tray*>& trays);
     static std::vector<std::string> CheckPlayer(const UserData& data);
+    // For a settled level; `ended` once its end panel or revive offer is up.
+    static std::vector<std::string> CheckLevel(const BattleController& battle, bool ended);
     static std::vector<std::string> CheckSave(const std::filesystem::path& file);
 };
 

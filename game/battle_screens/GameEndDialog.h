@@ -45,9 +45,10 @@ public:
     void OnClickHome();
     void OnNextBtnClick();
     void OnRestartBtnClick();
+    // The panel of a won level (else of a lost one).
+    bool IsWin() const { return dialogContext && dialogContext->IsWin; }
 
 private:
-    bool IsWin() const { return dialogContext && dialogContext->IsWin; }
     void CreditReward();
 };
 

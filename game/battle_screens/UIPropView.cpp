@@ -84,6 +84,8 @@ UIPropItem* UIPropView::Item(int prop) const {
 }
 
 void UIPropView::OnClick(int pressed) {
+    // Once the level has ended the bar takes no press: nothing is aimed, bought or spent.
+    if (pressed != kClose && !PropManager::Instance().CanUseProp()) return;
     index = pressed;
     if (UIPropItem* item = Item(index)) {
         if (!CheckState()) {
@@ -223,6 +225,13 @@ Grid* UIPropView::CellUnder(glm::vec2 screen) {
 // The hammer strikes a taken cell the player taps: pressed and let go over the same
 // cell, not over the bar. A desk tray carried onto the bench meanwhile is no tap.
 void UIPropView::Update() {
+    // The level ended while a prop was aimed: the aim goes, nothing is struck or spent.
+    if (aiming() && !PropManager::Instance().CanUseProp()) {
+        index = kClose;
+        CtrlHide();
+        OnClickClose();
+        return;
+    }
     if (!openRay || engine::Time::frameCount() == aimFrame_) return;
     const glm::vec2 at = engine::Input::pointerPosition();
     const bool overBar = engine::Engine::Get().ui().events().IsPointerOverInterface(at);

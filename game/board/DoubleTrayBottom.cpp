@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/board/BoardSceneKit.h"
+#include "game/board/IBoardController.h"
 #include "game/board/Tray.h"
 
 namespace game {
@@ -48,7 +49,10 @@ void DoubleTrayBottom::OnPointerHeld() {
 void DoubleTrayBottom::OnPointerReleased() {
     Tray* upper = Tray1();
     Tray* lower = Tray2();
-    const bool lands = upper && lower && upper->LastNearGrid() && lower->LastNearGrid();
+    // Nothing lands once the level has ended.
+    const IBoardController* level = upper ? upper->Controller() : nullptr;
+    const bool lands =
+        upper && lower && upper->LastNearGrid() && lower->LastNearGrid() && !(level && level->IsPause());
     if (!lands) {
         for (Tray* t : {upper, lower})
             if (t) t->ClearLastNearGrid();

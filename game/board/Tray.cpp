@@ -27,6 +27,29 @@
 #include "game/ui/WinTipDialogCtx.h"
 
 namespace game {
+namespace {
+
+// The reports below hold their bench's PendingReport until they are made: the level
+// judges no defeat while one is on its way.
+engine::Task<void> ReportClear(IBoardController* ctrl, DrinkType kind, GridIndex home, double delay,
+                               WorkBench::PendingReport /*pending*/) {
+    co_await engine::Delay(delay);
+    if (!ctrl) co_return;
+    ctrl->OnSomeTypeRemove(kind);
+    ctrl->OnOpenBox(kind, home);
+}
+
+engine::Task<void> ReportPlaced(IBoardController* ctrl, engine::Ref<Tray> tray, GridIndex index, int id, double delay,
+                                WorkBench::PendingReport /*pending*/) {
+    co_await engine::Delay(delay);
+    if (!ctrl) co_return;
+    if (tray)
+        ctrl->DeskReduce(index, id);
+    else
+        ctrl->DeskTrayLost(id);
+}
+
+}  // namespace
 
 void Tray::Init(IBoardController* ctrl, const glm::vec3& oriPos, const std::vector<int>& drinkTypesWaitToCreat, int id,
                 TrayType trayType) {
@@ -124,7 +147,14 @@ void Tray::JudgeDestroy() {
     const GridIndex home = first.HomeIndex();
     OnFullTrayDestroyAnim();
     JudgeObstacle();
-    ReportClear(kind, home).Forget(*this);
+    WorkBench* bench = ctrl_ ? ctrl_->GetWorkBench() : nullptr;
+    Grid* cell = PlacedCell();
+    if (!bench || !cell) {
+        // A tray full before it was ever placed (a tool's tray) has no cell to carry it.
+        ReportClear(ctrl_, kind, home, kClearReportSeconds, {}).Forget(*this);
+        return;
+    }
+    ReportClear(ctrl_, kind, home, kClearReportSeconds, bench->HoldReport()).Forget(*cell);
 }
 
 std::vector<StuffBase*> Tray::GetAdjacentTrays() const {
@@ -209,12 +239,6 @@ engine::Task<void> Tray::EmptyExit() {
     co_return;
 }
 
-engine::Task<void> Tray::ReportClear(DrinkType kind, GridIndex home) {
-    co_await engine::Delay(kClearReportSeconds);
-    if (!ctrl_) co_return;
-    ctrl_->OnSomeTypeRemove(kind);
-    ctrl_->OnOpenBox(kind, home);
-}
 
 Grid* Tray::PlacedCell() const {
     WorkBench* bench = ctrl_ ? ctrl_->GetWorkBench() : nullptr;
@@ -241,7 +265,9 @@ void Tray::DestroyKey() {
 
 void Tray::PlaceOn(Grid& grid) {
     const double reportDelay = trayType_ == TrayType::TwoTwo ? kPlaceReportSecondsTwoTwo : kPlaceReportSeconds;
-    ReportPlaced(ctrl_, this, grid.Index(), id_, reportDelay).Forget(grid);
+    WorkBench* bench = ctrl_ ? ctrl_->GetWorkBench() : nullptr;
+    WorkBench::PendingReport pending = bench ? bench->HoldReport() : WorkBench::PendingReport{};
+    ReportPlaced(ctrl_, this, grid.Index(), id_, reportDelay, std::move(pending)).Forget(grid);
     SetIndex(grid.Index());
     for (const auto& d : drinks_)
         if (d) d->SetHomeIndex(Index());
@@ -255,15 +281,6 @@ void Tray::PlaceOn(Grid& grid) {
     transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-engine::Task<void> Tray::ReportPlaced(IBoardController* ctrl, engine::Ref<Tray> tray, GridIndex index, int id,
-                                      double delay) {
-    co_await engine::Delay(delay);
-    if (!ctrl) co_return;
-    if (tray)
-        ctrl->DeskReduce(index, id);
-    else
-        ctrl->DeskTrayLost(id);
-}
 
 void Tray::SetParent(engine::Transform* parent) {
     transform().SetParent(parent, true);
@@ -358,6 +375,8 @@ void Tray::SetLastNearGrid(Grid* grid) {
 void Tray::OnCLickUp(bool isReturnOrigin) {
     if (!beSelect_) return;
     BoardSceneKit::HapticTick();
+    // A tray still carried when the level ended goes back: nothing lands after the end.
+    if (ctrl_ && ctrl_->IsPause()) ClearLastNearGrid();
     Grid* cell = lastNearGrid_.Get();
     if (!cell) {
         if (isReturnOrigin) {

@@ -6,7 +6,9 @@
 //
 // A tray that ends with six figures of one kind leaves full: it breaks the boxes next to
 // it and the grass under it, keeps its cell for 0.5 s, reports the cleared group to its
-// controller 1.5 s after the judgement and is gone 3.7 s after it. A tray left with no
+// controller 1.5 s after the judgement and is gone 3.7 s after it. The report belongs to
+// the cell the group was judged on, so a prop striking the tray meanwhile does not lose
+// the clear. A tray left with no
 // figure leaves empty: its cell is free at once and the tray is gone 0.7 s later. Once
 // leaving, a tray takes no further part in sorting or key removal, so a cleared group is
 // judged and reported exactly once. A tray that was never placed touches no cell when it
@@ -182,9 +184,6 @@ private:
     void DropDestroyedDrinks();
     engine::Task<void> FullExit();
     engine::Task<void> EmptyExit();
-    engine::Task<void> ReportClear(DrinkType kind, GridIndex home);
-    static engine::Task<void> ReportPlaced(IBoardController* ctrl, engine::Ref<Tray> tray, GridIndex index, int id,
-                                           double delay);
     void SetLastNearGrid(Grid* grid);
     void SetSwaying(bool on);
     void ShowClearTip();

@@ -32,6 +32,22 @@ std::vector<DrinkType> KindsOf(const std::vector<Drink*>& drinks) {
 
 }  // namespace
 
+WorkBench::PendingReport::PendingReport(std::shared_ptr<int> count) : count_(std::move(count)) { ++*count_; }
+
+WorkBench::PendingReport::~PendingReport() {
+    if (count_) --*count_;
+}
+
+WorkBench::PendingReport::PendingReport(PendingReport&& other) noexcept : count_(std::move(other.count_)) {}
+
+WorkBench::PendingReport& WorkBench::PendingReport::operator=(PendingReport&& other) noexcept {
+    if (this != &other) {
+        if (count_) --*count_;
+        count_ = std::move(other.count_);
+    }
+    return *this;
+}
+
 WorkBench::WorkBench(std::shared_ptr<BoardFactory> factory)
     : factory_(factory ? std::move(factory) : std::make_shared<BoardFactory>()) {}
 

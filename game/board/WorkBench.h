@@ -6,6 +6,11 @@
 //
 // Row 0 is the far edge, row 5 the player's side; column 0 is on the left. Neighbours
 // are listed right, below, left, above; in a neighbour mask they are 8, 4, 2 and 1.
+//
+// The bench also knows whether it has settled: a landing is reported to the level a
+// moment after the drop, and a cleared group well after it is judged. While any such
+// report is on its way the bench has not settled, and the level judges no defeat on it
+// (the report may free a cell or meet the last target).
 #include <array>
 #include <memory>
 #include <vector>
@@ -70,8 +75,28 @@ public:
 
     BoardFactory& Factory() { return *factory_; }
 
+    // Held by a report on its way to the level for as long as it is; the bench counts
+    // the live ones. Outliving the bench is harmless; a default one counts for no bench.
+    class PendingReport {
+    public:
+        PendingReport() = default;
+        explicit PendingReport(std::shared_ptr<int> count);
+        ~PendingReport();
+        PendingReport(PendingReport&& other) noexcept;
+        PendingReport& operator=(PendingReport&& other) noexcept;
+        PendingReport(const PendingReport&) = delete;
+        PendingReport& operator=(const PendingReport&) = delete;
+
+    private:
+        std::shared_ptr<int> count_;
+    };
+    PendingReport HoldReport() { return PendingReport(pending_); }
+    // True when no landing or clear is still to be reported.
+    bool Settled() const { return *pending_ == 0; }
+
 private:
     std::shared_ptr<BoardFactory> factory_;
+    std::shared_ptr<int> pending_ = std::make_shared<int>(0);
     GridArray grids_;
 };
 

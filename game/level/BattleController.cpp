@@ -25,6 +25,7 @@
 #include "game/level/Desk.h"
 #include "game/level/LockBoxObs.h"
 #include "game/level/PropManager.h"
+#include "game/level/PropsBase.h"
 #include "game/platform/FireBaseConstant.h"
 #include "game/platform/FirebaseManager.h"
 #include "game/base/TextFormat.h"
@@ -71,6 +72,8 @@ engine::Task<void> BattleController::Init() {
     isPause_ = false;
     ended_ = false;
     left_ = false;
+    keyGroupsForLockBoxes_ = 0;
+    lockBoxesOpened_ = 0;
     result_ = LevelResult::Playing;
     const ConfigManager& config = ConfigManager::Instance();
     CurSmallLevelSumNum = config.GetCurLevelSmallTargetSumNum();
@@ -155,7 +158,7 @@ engine::Task<void> BattleController::DeskReduceAsync(std::optional<GridIndex> so
         engine::Engine::Get().timers().After(
             kFullRetestSeconds,
             [this] {
-                if (workBench_ && workBench_->CheckFull()) OnGameEnd(false).Forget(*this);
+                if (workBench_ && workBench_->CheckFull()) JudgeDefeat().Forget(*this);
             },
             {this});
     }
@@ -163,8 +166,42 @@ engine::Task<void> BattleController::DeskReduceAsync(std::optional<GridIndex> so
 }
 
 void BattleController::OnSomeTypeRemove(DrinkType type) {
+    // A clear reported after the level was left belongs to no level.
+    if (left_) return;
     if (observer_) observer_->OnGroupCleared(type);
+    if (type == DrinkType::Key && TotalLockBoxCount > 0) ++keyGroupsForLockBoxes_;
     CountRemoval(type);
+}
+
+void BattleController::OnRefreshTarget(DrinkType type) {
+    if (left_) return;
+    CountRemoval(type);
+    OnLockBoxesChanged();
+}
+
+bool BattleController::IsPlaying() const {
+    return result_ == LevelResult::Playing && !ended_ && !left_ && workBench_ != nullptr;
+}
+
+bool BattleController::TargetsMet() const {
+    return levelMode_ == LevelMode::Normal && CurSmallLevel >= CurSmallLevelSumNum;
+}
+
+bool BattleController::Settled() const {
+    return (!workBench_ || workBench_->Settled()) && PropsBase::Acting() == 0;
+}
+
+bool BattleController::Stuck() const {
+    if (!workBench_) return false;
+    if (workBench_->CheckFull()) return true;
+    const Desk* d = GetDesk();
+    return d && d->doubleTrayBottom() && !d->JudgeTwoTray();
+}
+
+engine::Task<void> BattleController::JudgeDefeat() {
+    co_await engine::WaitUntil([this] { return Settled(); });
+    if (!IsPlaying() || TargetsMet() || !Stuck()) co_return;
+    OnGameEnd(false).Forget(*this);
 }
 
 void BattleController::CountRemoval(DrinkType type) {
@@ -187,34 +224,52 @@ void BattleController::CountRemoval(DrinkType type) {
     if (observer_) observer_->OnRoundStarted(CurSmallLevel);
 }
 
+std::vector<LockBoxObs*> BattleController::ClosedLockBoxes() const {
+    std::vector<LockBoxObs*> closed;
+    if (!workBench_) return closed;
+    for (const auto& row : workBench_->Grids())
+        for (const auto& cell : row)
+            if (auto* lockBox = cell ? dynamic_cast<LockBoxObs*>(cell->GetStuff()) : nullptr;
+                lockBox && lockBox->IsClosed())
+                closed.push_back(lockBox);
+    return closed;
+}
+
 void BattleController::OnOpenBox(DrinkType type, GridIndex index) {
-    if (type != DrinkType::Key || !workBench_) return;
+    if (type != DrinkType::Key || !workBench_ || left_) return;
     const glm::vec3 origin = WorkBench::GetPoint(index);
     LockBoxObs* nearest = nullptr;
-    float best = 1000.0f;
-    for (const auto& row : workBench_->Grids())
-        for (const auto& cell : row) {
-            if (!cell) continue;
-            StuffBase* stuff = cell->GetStuff();
-            if (!stuff || stuff->Type() != StuffType::LockBox) continue;
-            auto* lockBox = dynamic_cast<LockBoxObs*>(stuff);
-            const float d = glm::length(cell->GridPos() - origin);
-            if (lockBox && d < best) {
-                best = d;
-                nearest = lockBox;
-            }
+    float best = 0.0f;
+    for (LockBoxObs* lockBox : ClosedLockBoxes()) {
+        const float d = glm::length(lockBox->transform().position() - origin);
+        if (!nearest || d < best) {
+            best = d;
+            nearest = lockBox;
         }
-    --TotalLockBoxCount;
-    if (!nearest) return;
-    auto tip = std::make_shared<WinTipDialogCtx>();
-    tip->tipType = TipType::OpenBox;
-    tip->origin = origin;
-    tip->target = nearest->transform().position();
-    BattleDialogs::Get().ShowWinTip(tip);
-    if (observer_) observer_->OnLockBoxOpened(nearest->Index());
-    nearest->DestroyThis({});
-    if (TotalLockBoxCount != 0) return;
-    CurTargetDrinkDataBase.erase(static_cast<int>(DrinkType::Key));
+    }
+    if (nearest) {
+        auto tip = std::make_shared<WinTipDialogCtx>();
+        tip->tipType = TipType::OpenBox;
+        tip->origin = origin;
+        tip->target = nearest->transform().position();
+        BattleDialogs::Get().ShowWinTip(tip);
+        if (observer_) observer_->OnLockBoxOpened(nearest->Index());
+        nearest->DestroyThis({});
+        ++lockBoxesOpened_;
+    }
+    OnLockBoxesChanged();
+}
+
+void BattleController::OnLockBoxesChanged() {
+    if (!workBench_) return;
+    TotalLockBoxCount = static_cast<int>(ClosedLockBoxes().size());
+    const int key = static_cast<int>(DrinkType::Key);
+    if (TotalLockBoxCount > 0) {
+        if (!CurTargetDrinkDataBase.contains(key)) CurTargetDrinkDataBase[key] = kKeyPool;
+        return;
+    }
+    // No lock box is left for a key to open: keys would only take room.
+    CurTargetDrinkDataBase.erase(key);
     for (const auto& row : workBench_->Grids())
         for (const auto& cell : row)
             if (cell)
@@ -239,6 +294,8 @@ engine::Task<void> BattleController::OnGameEnd(bool isWin) {
     // Left for the hall while the last tip played: the level is abandoned, not judged. Its
     // end dialog would otherwise open over the hall, and a defeat would cost stamina twice.
     if (left_) co_return;
+    // A group reported while the tip played may have met the last target.
+    isWin = isWin || TargetsMet();
     const int reward = Reward();
     if (isWin)
         Win(reward);
@@ -269,6 +326,7 @@ void BattleController::OnReviveDeclined() {
 
 void BattleController::OnLeave() {
     left_ = true;
+    isPause_ = true;
     CancelTimer();
 }
 
@@ -325,6 +383,8 @@ void BattleController::OnRevive() {
     ended_ = false;
     isPause_ = false;
     result_ = LevelResult::Playing;
+    // The revive's own clearing may meet the last target: that is a win.
+    if (TargetsMet()) OnGameEnd(true).Forget(*this);
 }
 
 void BattleController::DestroyCells(const WorkBench& bench) {

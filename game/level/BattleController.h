@@ -4,8 +4,15 @@
 // counts every cleared group and removed obstacle, advances rounds, opens lock boxes for
 // keys, decides victory and defeat, computes the coin reward and opens the end dialogs.
 //
-// A level ends once: the full-board timer and the desk's stranded-pair check may both
-// report a defeat, and only the first one counts until a revive (OnRevive) reopens play.
+// A win is judged before a defeat. The full-board timer and the desk's stranded-pair
+// check only ask for a defeat (JudgeDefeat): it is judged once the bench has settled
+// (every landing and clear reported, no prop still acting) and only if the level is
+// still stuck and its last round's targets are not met. A level ends once; a revive
+// (OnRevive) reopens play, and a revived level plays, wins and pays like any other.
+//
+// Every cleared key group opens its own lock box, the nearest one still closed. Once no
+// closed lock box is left on the bench (opened, struck by a prop, cleared by the revive)
+// the supply deals no more keys and the keys left on the desk and the bench go.
 //
 // While enabled it counts obstacle removals (OnRefreshTarget) and hears the revive; from
 // Init until it is destroyed the way home (OnBackHome) stops its idle animations, and a
@@ -29,6 +36,7 @@ namespace game {
 
 class Desk;
 class Drink;
+class LockBoxObs;
 class Tray;
 
 enum class LevelResult { Playing, Won, Lost, ReviveOffered };
@@ -68,15 +76,27 @@ public:
     engine::Task<void> Init();
     void RefreshTargetDrink();
     void RefreshDrinkDataBase();
-    // Ends the level; a second end while it has already ended does nothing.
+    // Ends the level; a second end while it has already ended does nothing. A defeat
+    // still turns into a win when the last targets are met by the time it is shown.
     engine::Task<void> OnGameEnd(bool isWin);
+    // The bench is full or a pair on the desk fits nowhere: a defeat, once the bench has
+    // settled, if the level is still stuck then and not won.
+    engine::Task<void> JudgeDefeat();
+    // True while the level is being played: not ended, no revive on offer, not left.
+    bool IsPlaying() const;
+    // True once the last round's targets have been met (never in endless mode).
+    bool TargetsMet() const;
+    // The lock boxes on the bench changed (one opened or removed, or a tool put some
+    // there): recounts the closed ones and, with none left, stops the keys.
+    void OnLockBoxesChanged();
     // Removes the work bench with its cells, and the level's guide if it is open.
     void ClearAll();
     void ResetBattle();
 
     // The board's view of its level.
     WorkBench* GetWorkBench() override { return workBench_.get(); }
-    bool IsPause() const override { return isPause_; }
+    // Presses on trays are ignored while paused, and once the level has ended or been left.
+    bool IsPause() const override { return isPause_ || ended_ || left_; }
     void SetIsPause(bool pause) { isPause_ = pause; }
     // A tray that came from the desk landed. A tray dealt onto the board when the level
     // was set up (id kDealtTray) is already in place: no sorting, no desk change.
@@ -105,6 +125,9 @@ public:
     LevelResult Result() const { return result_; }
     int SumRemoveNum() const { return _sumRemoveNum; }
     bool CanRevive() const { return _canRevive; }
+    // Key groups cleared while a closed lock box was left, and lock boxes opened by them.
+    int KeyGroupsForLockBoxes() const { return keyGroupsForLockBoxes_; }
+    int LockBoxesOpened() const { return lockBoxesOpened_; }
     // The coins the level would pay if it ended now.
     int Reward() const;
     void SetObserver(Observer* observer) { observer_ = observer; }
@@ -122,7 +145,13 @@ private:
     void OnLeave();  // OnBackHome
     // A removal of any kind: a cleared group, or an obstacle (OnRefreshTarget).
     void CountRemoval(DrinkType type);
-    void OnRefreshTarget(DrinkType type) { CountRemoval(type); }
+    void OnRefreshTarget(DrinkType type);
+    // True when every landing and clear has been reported and no prop is acting.
+    bool Settled() const;
+    // The bench is full, or a pair waits on the desk and no column has room for it.
+    bool Stuck() const;
+    // The closed lock boxes on the bench.
+    std::vector<LockBoxObs*> ClosedLockBoxes() const;
 
     std::shared_ptr<WorkBench> workBench_;  // shared with Init while its cells are made
     LevelMode levelMode_ = LevelMode::Normal;
@@ -132,6 +161,8 @@ private:
     bool isPause_ = false;
     bool ended_ = false;
     bool left_ = false;
+    int keyGroupsForLockBoxes_ = 0;
+    int lockBoxesOpened_ = 0;
     double startTime = 0.0;
     engine::TimerHandle register_;
     bool listensToBackHome_ = false;

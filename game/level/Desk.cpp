@@ -1,5 +1,7 @@
 #include "game/level/Desk.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/async/Wait.h"
@@ -24,6 +26,7 @@ engine::Task<void> Desk::Init(BattleController* ctrl) {
     trays_ = {};
     held_ = {};
     _createTraysNum = 0;
+    dealt_ = 0;
     co_await engine::Delay(kInitDelaySeconds);
     co_await CreateTrays();
 }
@@ -41,13 +44,16 @@ engine::Task<void> Desk::CreateTrays() {
         slot = engine::Random::Range(kSlots);
         engine::Ref<engine::GameObject> carrier =
             co_await InstInstance::Instantiate<engine::GameObject>("DoubleTrayBottom", traysPos[slot] + createOffset);
-        if (!carrier) co_return;
         // A refresh or a new batch while the carrier was being made replaced this batch.
         if (batch != _createTraysNum) {
-            engine::Destroy(carrier.Get());
+            if (carrier) engine::Destroy(carrier.Get());
             co_return;
         }
-        doubleTrayBottom_ = carrier.Get();
+        // Without a carrier the batch is dealt as single trays: the desk must never stay empty.
+        if (carrier)
+            doubleTrayBottom_ = carrier.Get();
+        else
+            slot = -1;
     }
     const bool endless = _ctrl->GetLevelMode() == LevelMode::Endless;
     for (int i = 0; i < kSlots; ++i) {
@@ -58,9 +64,11 @@ engine::Task<void> Desk::CreateTrays() {
             ++_trayNum;
             CreateATray(p - doubleTrayOffset, kinds, TrayType::TwoOne, p);
             ++_trayNum;
+            dealt_ += 2;
         } else {
             CreateATray(p, kinds, TrayType::One, p);
             ++_trayNum;
+            ++dealt_;
         }
     }
 }
@@ -118,25 +126,53 @@ int Desk::DrinkCountFor(const std::vector<std::pair<int, float>>& drinkDic, floa
     float sum = 0.0f;
     for (const auto& [count, weight] : drinkDic) {
         sum += weight;
-        if (r < sum) return count;
+        // A count no tray can hold would deal a tray that never appears, or overflow one.
+        if (r < sum) return std::clamp(count, 1, static_cast<int>(Tray::kCapacity));
     }
     return 3;
+}
+
+int Desk::DrawFromPool() const {
+    auto& pool = _ctrl->CurTargetDrinkDataBase;
+    std::vector<int> candidates;
+    for (const auto& [kind, count] : pool)
+        if (IsFigureKind(static_cast<DrinkType>(kind)) && count > 0) candidates.push_back(kind);
+    if (candidates.empty()) return -1;
+    const int kind = candidates[static_cast<size_t>(engine::Random::Range(static_cast<int>(candidates.size())))];
+    if (--pool[kind] <= 0) pool.erase(kind);
+    return kind;
 }
 
 std::vector<int> Desk::CreateTrayDrinkInfo() const {
     const int n = GetDrinkCount();
     std::vector<int> result;
-    auto& pool = _ctrl->CurTargetDrinkDataBase;
     for (int i = 0; i < n; ++i) {
-        std::vector<int> candidates;
-        for (const auto& [kind, count] : pool)
-            if (kind <= 100) candidates.push_back(kind);
-        if (candidates.empty()) return {};
-        const int kind = candidates[static_cast<size_t>(engine::Random::Range(static_cast<int>(candidates.size())))];
-        if (pool[kind] <= 0) pool.erase(kind);
+        int kind = DrawFromPool();
+        if (kind < 0) {
+            // Drawn dry: the round's kinds are stocked again, as when the round began.
+            _ctrl->RefreshDrinkDataBase();
+            kind = DrawFromPool();
+        }
+        if (kind < 0) break;  // a round without rows: the kinds of the endless supply below
         result.push_back(kind);
     }
+    if (result.empty()) return CreateEndlessDrinkInfo();
+    BreakUpCompleteTray(result);
     return result;
+}
+
+void Desk::BreakUpCompleteTray(std::vector<int>& kinds) const {
+    if (kinds.size() < Tray::kCapacity || std::count(kinds.begin(), kinds.end(), kinds.front()) < std::ssize(kinds))
+        return;
+    const auto& pool = _ctrl->CurTargetDrinkDataBase;
+    for (const auto& [kind, count] : pool)
+        if (kind != kinds.front() && IsFigureKind(static_cast<DrinkType>(kind)) && count > 0) {
+            kinds.back() = kind;
+            auto& left = _ctrl->CurTargetDrinkDataBase[kind];
+            if (--left <= 0) _ctrl->CurTargetDrinkDataBase.erase(kind);
+            return;
+        }
+    kinds.pop_back();
 }
 
 std::vector<int> Desk::CreateEndlessDrinkInfo() const {
@@ -188,7 +224,7 @@ engine::Task<void> Desk::JudgeEnd() {
     co_await engine::Delay(kJudgeDelaySeconds);
     if (!doubleTrayBottom() || JudgeTwoTray()) co_return;
     co_await engine::Delay(kJudgeEndSeconds);
-    if (_ctrl) _ctrl->OnGameEnd(false).Forget(*_ctrl);
+    if (_ctrl) _ctrl->JudgeDefeat().Forget(*_ctrl);
 }
 
 void Desk::RefreshDeskTray() {
@@ -205,13 +241,28 @@ void Desk::RefreshDeskTray() {
 }
 
 void Desk::DestroyKey() {
+    std::vector<int> gone;
+    bool pairEmptied = false;
     for (int id = 0; id < static_cast<int>(trays_.size()); ++id) {
         Tray* tray = trays_[id].Get();
         if (!tray || tray->IsBePlaced()) continue;
         tray->DestroyKey();
         // Tray::DestroyKey destroys a tray it leaves empty; the desk counts it as placed.
-        if (!tray->IsAlive()) ReduceTray(id);
+        if (!tray->IsAlive()) {
+            gone.push_back(id);
+            pairEmptied = pairEmptied || tray->GetTrayType() != TrayType::One;
+        }
     }
+    // Both halves of a pair carry the same kinds: emptied, they would leave a bare carrier
+    // that can never be placed. It goes, with whatever still hangs on it.
+    if (pairEmptied) {
+        for (int id = 0; id < static_cast<int>(trays_.size()); ++id)
+            if (Tray* tray = trays_[id].Get(); tray && !tray->IsBePlaced() && tray->GetTrayType() != TrayType::One)
+                gone.push_back(id);
+        OnBackHome();
+    }
+    // Counted off last: the last of them deals the next batch.
+    for (int id : gone) ReduceTray(id);
 }
 
 void Desk::OnBackHome() {

@@ -5,6 +5,11 @@
 // trays on a carrier that must go onto two cells one above the other. The desk also
 // runs one of the two defeat checks: a pair that no longer fits anywhere loses the level.
 //
+// Every tray it deals can be played: it holds one to six figures, never six of one kind
+// (that would be a clear nobody made), and its figures are drawn from the level's pool,
+// which each figure drawn lowers. A pool drawn dry is stocked again from the round's
+// table, so the desk always deals.
+//
 // Tray ids are indices into `trays`: three slots plus one, because a pair takes two ids
 // (its TwoTwo half first). References to trays and to the carrier read as absent once
 // those objects are destroyed elsewhere (placed pair, cleared or struck tray).
@@ -56,7 +61,8 @@ public:
     bool AwaitsReport(int id) const;
     // Counts the batches dealt: a refresh deals a new one.
     int Batch() const { return _createTraysNum; }
-    // Loses the level when a pair waits on the desk and no column has room for it.
+    // Asks the level to judge a defeat when a pair waits on the desk and no column has
+    // room for it.
     engine::Task<void> JudgeEnd();
     // True when some column has two cells, one above the other, that a tray could land on.
     bool JudgeTwoTray() const;
@@ -83,8 +89,11 @@ public:
     std::vector<int> CreateEndlessDrinkInfo() const;
     // The number of figures of one new tray.
     int GetDrinkCount() const;
-    // The count for the draw `r`: the first whose running sum of weights exceeds r, else 3.
+    // The count for the draw `r`: the first whose running sum of weights exceeds r, else 3;
+    // always within 1 ... Tray::kCapacity.
     static int DrinkCountFor(const std::vector<std::pair<int, float>>& drinkDic, float r);
+    // Trays the desk has dealt in its batches since the level started (a pair is two).
+    int Dealt() const { return dealt_; }
 
     const std::array<engine::Ref<Tray>, kSlots + 1>& trays() const { return trays_; }
     const std::array<glm::vec3, kSlots>& TrayPos() const { return traysPos; }
@@ -101,8 +110,14 @@ private:
     static bool IsId(int id) { return id >= 0 && id < kSlots + 1; }
     Tray* MakeTray(int id, const glm::vec3& pos, const std::vector<int>& kinds, TrayType type, const glm::vec3& origin);
 
+    // Draws one figure kind from the pool, lowering its count; -1 when the pool has none.
+    int DrawFromPool() const;
+    // Turns six of one kind into five, or swaps one for another kind the pool offers.
+    void BreakUpCompleteTray(std::vector<int>& kinds) const;
+
     int _trayNum = 0;
     int _createTraysNum = 0;
+    int dealt_ = 0;
     std::array<engine::Ref<Tray>, kSlots + 1> trays_;
     // Which ids stand for a tray of the desk's not yet counted off. Their references read
     // absent for a placed tray destroyed before its report as for a forgotten one.

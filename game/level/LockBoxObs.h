@@ -17,6 +17,8 @@ public:
     void DestroyThis(std::function<void()> callback) override;
 
     bool IsOpening() const { return opening_; }
+    // Neither opening nor removed (a removal by a prop or the revive zeroes its hits).
+    bool IsClosed() const { return !opening_ && ObsDestroyNum() > 0; }
 
 private:
     bool opening_ = false;

@@ -15,8 +15,14 @@ namespace game {
 
 void PropManager::Init(BattleController* controller) { battleController = controller; }
 
+bool PropManager::CanUseProp() const {
+    const BattleController* level = battleController.Get();
+    return level && level->IsPlaying();
+}
+
 engine::Task<void> PropManager::UseProp(PropType type, glm::vec3 pos, float dis, GridIndex index,
                                         std::function<void()> /*callback*/) {
+    if (!CanUseProp()) co_return;
     const int round = battleController ? battleController->CurSmallLevel + 1 : 1;
     FirebaseManager::Instance().SendEventWithInfo(
         FireBaseConstant::UseItem, TextFormat::Format(FireBaseConstant::UseItemInfo, std::string(EnumName(type)),

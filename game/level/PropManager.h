@@ -3,6 +3,9 @@
 // of that prop, then either raises the prop's event (the refresh) or creates the prop's
 // animated object ("<Name>AnimObject") at the chosen place, which does the removal (the
 // hammer, the rocket). The owned count is lowered by the prop bar after the call.
+//
+// Props are only for a level being played: once it has ended (an end panel or a revive
+// offer is up) or been left, a use is refused and costs nothing.
 #include <functional>
 
 #include <glm/vec3.hpp>
@@ -23,7 +26,9 @@ public:
     engine::Ref<BattleController> battleController;
 
     void Init(BattleController* controller);
-    // `callback` is not used.
+    // True while the running level is being played.
+    bool CanUseProp() const;
+    // Does nothing unless CanUseProp(). `callback` is not used.
     engine::Task<void> UseProp(PropType type, glm::vec3 pos, float dis, GridIndex index,
                                std::function<void()> callback = {});
 

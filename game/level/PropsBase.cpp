@@ -11,7 +11,17 @@ void PropsBase::Init(glm::vec3 start, float dis, GridIndex cell, std::vector<std
     flyDis = dis;
     index = cell;
     effectNames = std::move(names);
+    if (!isActing_) {
+        isActing_ = true;
+        ++acting_;
+    }
     PlayAni();
+}
+
+void PropsBase::StopActing() {
+    if (!isActing_) return;
+    isActing_ = false;
+    --acting_;
 }
 
 engine::Task<void> PropsBase::PlayEffect(std::vector<std::string> names, glm::vec3 origin) {

@@ -1,6 +1,9 @@
 #pragma once
 // The animated object of a prop that acts on the board (hammer, rocket): where it acts,
 // how far it flies, the cell it strikes and the effects it plays there.
+//
+// A prop acts from its Init until it is put away (pooled or destroyed); while any prop
+// acts, the level judges no defeat: the strike may free the cell the bench lacked.
 #include <string>
 #include <vector>
 
@@ -25,6 +28,18 @@ public:
     virtual void PlayAni() {}
     // Plays the effects one after another at `origin` (each as soon as it is made).
     engine::Task<void> PlayEffect(std::vector<std::string> names, glm::vec3 origin);
+
+    // How many props are acting now.
+    static int Acting() { return acting_; }
+
+    void OnDisable() override { StopActing(); }
+    void OnDestroy() override { StopActing(); }
+
+private:
+    void StopActing();
+
+    bool isActing_ = false;
+    static inline int acting_ = 0;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 namespace game {
 
 void RocketColView::Launch() {
+    if (!PropManager::Instance().CanUseProp()) return;
     // From 2 units before the row-5 cell to 1 unit beyond the row-0 cell.
     const glm::vec3 a = WorkBench::GetPoint({5, index});
     const glm::vec3 b = WorkBench::GetPoint({0, index});

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle_screens/GuideDialog.h"
 #include "game/board/WorkBench.h"
+#include "game/level/Desk.h"
 #include "game/flow/SceneLoader.h"
 #include "game/ui/LocTerms.h"
 #include "support/GameDriver.h"
@@ -208,6 +209,71 @@ TEST_F(LevelFlowTest, AFirstGameIsGuidedThroughTwoDropsThenWonAndTheNextButtonSt
     EXPECT_EQ(saved.CoinNum, reward);
     EXPECT_EQ(saved.PhysicalPower, 5);
     EXPECT_TRUE(saved.IsGuideFinish);
+}
+
+// Once the level has ended, the prop buttons take no press, nothing is bought or spent,
+// the bench stays as it is, and a desk tray dragged onto a free cell goes back.
+void ExpectNothingActsAfterTheEnd(GameDriver& game) {
+    game.Seconds(1.0);
+    game::BattleController& level = *game.Battle();
+    const game::LevelResult result = level.Result();
+    ASSERT_NE(result, game::LevelResult::Playing);
+    game::UserData before;
+    ASSERT_TRUE(game.ReadSave(&before));
+    const std::vector<game::Tray*> bench = level.GetTrayOnDesk();
+    for (const char* prop : {"PropBar/Refresh", "PropBar/OneRemove", "PropBar/ColumnRemove"}) {
+        game.Tap(prop);  // hidden behind the end's dialog or not, the press must change nothing
+        game.Seconds(0.5);
+        EXPECT_FALSE(game.Showing("PropBar/Close")) << prop << " is being aimed";
+    }
+    EXPECT_EQ(level.GetTrayOnDesk(), bench);
+    engine::Ref<game::Tray> waiting;
+    for (const auto& t : level.GetDesk()->trays())
+        if (t && !t->IsBePlaced() && t->GetTrayType() == game::TrayType::One) waiting = t;
+    game::Grid* free = nullptr;
+    for (int row = 0; row < game::WorkBench::_row && !free; ++row)
+        for (int column = 0; column < game::WorkBench::_column && !free; ++column)
+            if (game::Grid* g = game.Cell({row, column}); g && g->CanTakeTray()) free = g;
+    if (waiting && free) {
+        game.Drag(*waiting, *free);
+        game.Seconds(1.0);
+        ASSERT_TRUE(waiting);
+        EXPECT_FALSE(waiting->IsBePlaced());
+        EXPECT_EQ(free->GetTray(), nullptr);
+    }
+    game::UserData after;
+    ASSERT_TRUE(game.ReadSave(&after));
+    EXPECT_EQ(after.CoinNum, before.CoinNum);
+    EXPECT_EQ(after.ResetProp, before.ResetProp);
+    EXPECT_EQ(after.HammerProp, before.HammerProp);
+    EXPECT_EQ(after.RocketProp, before.RocketProp);
+    EXPECT_EQ(level.Result(), result);
+}
+
+TEST_F(LevelFlowTest, NothingActsWhileTheReviveIsOnOffer) {
+    game.PrepareSave([](game::UserData& data) {
+        data.IsGuideFinish = true;
+        data.CurLevel = 22;  // five kinds, thirteen groups: careless drops fill the bench
+        data.CoinNum = 2000;
+        data.ResetProp = data.HammerProp = data.RocketProp = 1;
+    });
+    ASSERT_TRUE(game.Launch());
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(e2e::PlayUntil(game, Aim::Lose, [&] { return game.Showing("ReviveDialog"); }));
+    ExpectNothingActsAfterTheEnd(game);
+}
+
+TEST_F(LevelFlowTest, NothingActsOnTheWinPanel) {
+    game.PrepareSave([](game::UserData& data) {
+        data.IsGuideFinish = true;
+        data.CurLevel = 11;
+        data.CoinNum = 2000;
+        data.ResetProp = data.HammerProp = data.RocketProp = 1;
+    });
+    ASSERT_TRUE(game.Launch());
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(e2e::PlayUntil(game, Aim::Win, [&] { return game.Showing("GameEndDialog"); }));
+    ExpectNothingActsAfterTheEnd(game);
 }
 
 }  // namespace

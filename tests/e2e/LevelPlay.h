@@ -84,7 +84,8 @@ inline testing::AssertionResult PlayUntil(testing_support::GameDriver& game, Aim
             if (t->Id() == pick->trayId) tray = t;
         game::Grid* cell = game.Cell(pick->cell);
         if (!cell) return testing::AssertionFailure() << "the bench has no cell to drop on";
-        if (auto landed = game.Drag(*tray, *cell); !landed) return landed;
+        // A level that ends while the tray is carried takes no drop: the tray goes back.
+        if (auto landed = game.Drag(*tray, *cell); !landed && !level->IsPause()) return landed;
         game.Frames(kSettleFrames);
     }
     return testing::AssertionSuccess();

@@ -10,7 +10,7 @@ TEST(ScenarioReader, ReadsEveryMemberAndStepKind) {
         "props":{"OneRemove":2},"guide":true,"layout":false,
         "board":[{"cell":[1,2],"tray":["Udon","Key"]},{"cell":[1,2],"obstacle":"Grass"},{"cell":[0,0],"obstacle":"Box","hits":3}],
         "steps":[{"place":["Gigi"],"cell":[5,3]},{"desk":2,"cell":[0,1]},{"hammer":[2,2]},{"rocket":3},
-                 {"refresh":true},{"revive":true},{"decline":true},{"wait":1.5}]})");
+                 {"refresh":true},{"revive":true},{"decline":true},{"restart":true},{"wait":1.5}]})");
     EXPECT_EQ(s.level, 3);
     EXPECT_EQ(s.levelTable, "L");
     EXPECT_EQ(s.seed, -7);
@@ -25,11 +25,12 @@ TEST(ScenarioReader, ReadsEveryMemberAndStepKind) {
     using K = ScenarioStep::Kind;
     std::vector<K> kinds;
     for (const auto& step : s.steps) kinds.push_back(step.kind);
-    EXPECT_EQ(kinds, (std::vector<K>{K::Place, K::Desk, K::Hammer, K::Rocket, K::Refresh, K::Revive, K::Decline, K::Wait}));
+    EXPECT_EQ(kinds, (std::vector<K>{K::Place, K::Desk, K::Hammer, K::Rocket, K::Refresh, K::Revive, K::Decline,
+                                     K::Restart, K::Wait}));
     EXPECT_EQ(s.steps[1].slot, 2);
     EXPECT_EQ(s.steps[1].cell, (GridIndex{0, 1}));
     EXPECT_EQ(s.steps[3].column, 3);
-    EXPECT_DOUBLE_EQ(s.steps[7].seconds, 1.5);
+    EXPECT_DOUBLE_EQ(s.steps[8].seconds, 1.5);
 }
 
 TEST(ScenarioReader, DefaultsWhenEmpty) {

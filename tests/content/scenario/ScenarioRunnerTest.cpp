@@ -9,34 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/scenario/Scenario.h"
-#include "content/scenario/ScenarioRunner.h"
+#include "ScenarioTestKit.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 
 namespace game::content {
 namespace {
 
-using nlohmann::json;
-
-constexpr const char* kHeader = "TargetId,DrinkId,DrinkGroupNum,DrinkNumPerTray,GenerateDoubleTray\\n";
-
-json Play(const std::string& scenario) { return RunScenario(ReadScenario(scenario)); }
-
-std::string Level(const std::string& rows) { return std::string(R"("level_table":")") + kHeader + rows + "\""; }
-
-json Five(const char* kind) { return json::array({kind, kind, kind, kind, kind}); }
-
-std::string Tray(int r, int c, const json& kinds) {
-    return json{{"cell", {r, c}}, {"tray", kinds}}.dump();
-}
-
-std::vector<std::string> Events(const json& out) {
-    std::vector<std::string> all;
-    for (const auto& step : out["steps"])
-        for (const auto& e : step["events"]) all.push_back(e);
-    return all;
-}
+using namespace scenariotest;
 
 TEST(ScenarioRunner, TwoRoundLevelIsWon) {
     std::vector<std::string> problems;

@@ -40,6 +40,20 @@ TEST_F(BattleControllerTest, TwoRoundLevelIsWonAfterItsSecondRound) {
     EXPECT_EQ(roundTips, 2);
 }
 
+// A group counts once judged, even when a prop strikes its tray in the half second it
+// still holds the cell.
+TEST_F(BattleControllerTest, AClearedGroupStruckBeforeItsReportStillCounts) {
+    Level("0,0,2,,0\n");
+    Start();
+    Put("AAAAA", 0, 0);
+    Drop("A", 1, 0);
+    Advance(0.3);  // reported and sorted: the group is judged
+    for (auto [r, c] : {std::pair{0, 0}, {1, 0}}) Cell(r, c).DestroyAll();
+    Advance(2.0);
+    EXPECT_EQ(ctrl->SumRemoveNum(), 1);
+    EXPECT_EQ(ctrl->CurTargetDrink, (std::map<int, int>{{0, 1}}));
+}
+
 TEST_F(BattleControllerTest, RewardIsTenPerRemovalOrTwentyInEndlessMode) {
     struct Case {
         std::string rows;

@@ -34,18 +34,44 @@ TEST(DeskDrinkCount, WalksTheWeightsInAscendingOrder) {
         EXPECT_EQ(Desk::DrinkCountFor(c.dic, c.r), c.count) << "r=" << c.r;
 }
 
+// The pool left plus the figures waiting on the desk: what the pool held before dealing.
+std::map<int, int> PoolBeforeDealing(const BattleController& ctrl, const Desk& desk) {
+    std::map<int, int> pool = ctrl.CurTargetDrinkDataBase;
+    for (const auto& t : desk.trays())
+        if (t)
+            for (const auto& d : t->Drinks()) ++pool[static_cast<int>(d->Type())];
+    return pool;
+}
+
 TEST_F(DeskTest, FillingsKeepTheFirstWeightOfACountAndSortByWeight) {
     Level("0,0,2,\"3|0.5,2|0.2,3|0.1,x|1\",0\n0,1,1,,0\n");
     Start();
     EXPECT_EQ(ctrl->drinkDic, (std::vector<std::pair<int, float>>{{2, 0.2f}, {3, 0.5f}}));
-    EXPECT_EQ(ctrl->CurTargetDrinkDataBase, (std::map<int, int>{{0, 48}, {1, 42}}));
+    EXPECT_EQ(PoolBeforeDealing(*ctrl, *desk), (std::map<int, int>{{0, 48}, {1, 42}}));
 }
 
 TEST_F(DeskTest, KeysJoinThePoolWhileLockBoxesAreClosed) {
     Level("0,0,1,,0\n", "RowID,Col1,Col2,Col3,Col4\n1,LockBox|1,,,\n2,,,,\n3,,,,\n4,,,,\n5,,,,\n6,,,,\n");
     Start();
     EXPECT_EQ(ctrl->TotalLockBoxCount, 1);
-    EXPECT_EQ(ctrl->CurTargetDrinkDataBase.at(static_cast<int>(DrinkType::Key)), 48);
+    EXPECT_EQ(PoolBeforeDealing(*ctrl, *desk).at(static_cast<int>(DrinkType::Key)), 48);
+}
+
+// Each figure dealt lowers its kind's count; a kind drawn to nothing leaves the pool, and a
+// pool drawn dry is stocked again from the round's rows rather than dealing an empty tray.
+TEST_F(DeskTest, ThePoolIsDrawnDownAndStockedAgainWhenDry) {
+    Level("0,0,2,\"3|1\",0\n0,1,1,,0\n");
+    Start();
+    ctrl->CurTargetDrinkDataBase = {{0, 2}, {1, 1}};
+    const std::vector<int> first = desk->CreateTrayDrinkInfo();
+    EXPECT_EQ(first.size(), 3u);
+    EXPECT_TRUE(ctrl->CurTargetDrinkDataBase.empty()) << "two A and one B were all the pool held";
+    EXPECT_EQ(std::count(first.begin(), first.end(), 0), 2);
+    const std::vector<int> next = desk->CreateTrayDrinkInfo();
+    EXPECT_EQ(next.size(), 3u);
+    int left = 0;
+    for (const auto& [kind, count] : ctrl->CurTargetDrinkDataBase) left += count;
+    EXPECT_EQ(left, 48 + 42 - 3);
 }
 
 TEST_F(DeskTest, BatchOfThreeIsRefilledWhenTheLastTrayLeaves) {
@@ -198,6 +224,28 @@ TEST_F(DeskTest, StrandedPairLosesTheLevel) {
     EXPECT_TRUE(revives.empty());
     Advance(0.15);
     EXPECT_EQ(revives.size(), 1u);
+}
+
+// The pair check comes 1.1 s after the placement is counted, the clear that meets the last
+// target 1.5 s after the sorting: the win is judged first all the same.
+TEST_F(DeskTest, AStrandedPairDoesNotTakeAWin) {
+    engine.assets().RegisterTemplate("DoubleTrayBottom",
+                                     [](engine::Transform* p) { return engine::GameObject::Create("Carrier", p); });
+    Level("0,0,1,,1\n");
+    Start();
+    ASSERT_TRUE(RefreshUntilAPairIsDealt());
+    Put("AAAAA", 4, 3);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (Cell(r, c).CanTakeTray() && !(r == 5 && c == 3)) Put("BCD", r, c);
+    int single = 0;
+    while (desk->trays()[single]->GetTrayType() != TrayType::One) ++single;
+    Drop("AB", 5, 3, single);  // six A clear from (4,3); the column's one free cell is then (4,3)
+    Advance(4.0);
+    EXPECT_TRUE(revives.empty());
+    EXPECT_EQ(ctrl->Result(), LevelResult::Won);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(ends[0].IsWin);
 }
 
 TEST_F(DeskTest, APairPickedUpWhileSlidingInFliesBackToItsSlot) {

@@ -155,7 +155,7 @@ TEST_F(ObstacleTest, KeysOpenTheNearestLockBoxThenVanishFromBoardAndDesk) {
     EXPECT_EQ(openTips, 2);
 }
 
-TEST_F(ObstacleTest, KeyGroupWithoutAClosedLockBoxStillCountsDown) {
+TEST_F(ObstacleTest, KeyGroupWithoutAClosedLockBoxStopsTheKeys) {
     Level("0,0,5,,0\n", "RowID,Col1,Col2,Col3,Col4\n1,LockBox|1,,,\n2,,,,\n3,,,,\n4,,,,\n5,,,,\n6,,,,\n");
     Start();
     // The layout's lock box stands in its cell; take it away so none is left closed.
@@ -163,8 +163,9 @@ TEST_F(ObstacleTest, KeyGroupWithoutAClosedLockBoxStillCountsDown) {
     engine::Destroy(&Cell(0, 0).GetStuff()->gameObject());
     ctrl->OnOpenBox(DrinkType::Key, {3, 3});
     EXPECT_EQ(ctrl->TotalLockBoxCount, 0);
-    // No box was opened, so the keys stay in the supply.
-    EXPECT_TRUE(ctrl->CurTargetDrinkDataBase.contains(static_cast<int>(DrinkType::Key)));
+    // No closed lock box is left for a key to open: the supply deals no more keys.
+    EXPECT_FALSE(ctrl->CurTargetDrinkDataBase.contains(static_cast<int>(DrinkType::Key)));
+    EXPECT_EQ(ctrl->LockBoxesOpened(), 0);
 }
 
 }  // namespace
