@@ -509,9 +509,14 @@ private:
         if (dropped && !dropped->IsBePlaced()) log_.Refused("place");
     }
 
+    // The topmost dialog a press reaches: the guide lies over the battle screen and takes
+    // no pointer, so a player presses what is under it.
     template <class D>
     static D* Top() {
-        return dynamic_cast<D*>(DialogUtil::GetTopMostDialog());
+        const auto& queue = DialogUtil::dialogQueue();
+        for (auto it = queue.rbegin(); it != queue.rend(); ++it)
+            if (Dialog<>* d = it->Get(); d && !dynamic_cast<GuideDialog*>(d)) return dynamic_cast<D*>(d);
+        return nullptr;
     }
 
     // Starts the level again as a player would from where it stands: a lost level by its
