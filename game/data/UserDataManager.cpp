@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -60,16 +60,22 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::str
     return text;
 }
 
-// Brings `value` into [lo, hi]; one warning naming the member when it was outside.
-void Clamp(const char* member, int& value, int lo, int hi) {
-    const int fixed = std::clamp(value, lo, hi);
-    if (fixed == value) return;
-    engine::log::Warn("saved data: {} was {}, which no play can reach; using {}", member, value, fixed);
-    value = fixed;
+::game::UserData FirstStartRecord() {
+    return ::game::UserData::FirstStart(S().language ? S().language() : std::optional<std::string>("English"));
 }
 
-int Saturate(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+// The file as read, kept beside it before the repaired record replaces it; the repairs
+// are told first, one warning each.
+void KeepRepaired(const std::filesystem::path& path, const std::string& text, const std::vector<std::string>& repairs) {
+    for (const std::string& repair : repairs) engine::log::Warn("save file {}: {}", path.string(), repair);
+    const std::filesystem::path backup = engine::AsidePath(path, UserDataManager::kBackupTag, WallNow());
+    if (const engine::WriteResult kept = engine::AtomicFile::Write(backup, text); !kept) {
+        engine::log::Warn("save file {}: no copy of it could be kept ({}); it stays as it is until the next save",
+                          path.string(), kept.error);
+        return;
+    }
+    engine::log::Warn("save file {}: repaired; the file as it was is kept as {}", path.string(), backup.string());
+    UserDataManager::SaveUserData();
 }
 
 int* PropSlot(int type) {
@@ -89,15 +95,7 @@ int* PropSlot(int type) {
 std::string UserDataManager::AppHotfixResPath() { return (DataDir() / kProductName).string() + "/"; }
 std::string UserDataManager::UserPath() { return AppHotfixResPath() + "users/"; }
 
-void UserDataManager::FirstInitData() {
-    ::game::UserData d;
-    d.CurLevel = 1;
-    d.CoinNum = 0;
-    d.ResetProp = d.HammerProp = d.RocketProp = 1;
-    d.PhysicalPower = kMaxPhysicalPower;
-    d.CurrentLanguage = S().language ? S().language() : std::optional<std::string>("English");
-    S().data = d;
-}
+void UserDataManager::FirstInitData() { S().data = FirstStartRecord(); }
 
 void UserDataManager::LoadUserData() {
     const auto path = FilePath();
@@ -109,8 +107,10 @@ void UserDataManager::LoadUserData() {
         return;
     }
     std::string why;
+    std::vector<std::string> repairs;
+    std::optional<std::string> text = ReadWhole(path, why);
     std::optional<::game::UserData> loaded;
-    if (auto text = ReadWhole(path, why)) loaded = UserDataJson::Read(*text, &why);
+    if (text) loaded = UserDataJson::Read(*text, FirstStartRecord(), &repairs, &why);
     if (!loaded) {
         std::string moveError;
         if (auto aside = engine::MoveAside(path, WallNow(), &moveError))
@@ -124,25 +124,26 @@ void UserDataManager::LoadUserData() {
         return;
     }
     S().data = *loaded;
-    Sanitize();
-}
-
-void UserDataManager::Sanitize() {
-    auto& d = S().data;
-    Clamp("CurLevel", d.CurLevel, 1, std::numeric_limits<int>::max());
-    Clamp("CoinNum", d.CoinNum, 0, std::numeric_limits<int>::max());
-    Clamp("ResetProp", d.ResetProp, 0, std::numeric_limits<int>::max());
-    Clamp("HammerProp", d.HammerProp, 0, std::numeric_limits<int>::max());
-    Clamp("RocketProp", d.RocketProp, 0, std::numeric_limits<int>::max());
-    Clamp("PhysicalPower", d.PhysicalPower, 0, kMaxPhysicalPower);
+    if (!repairs.empty()) KeepRepaired(path, *text, repairs);
 }
 
 void UserDataManager::ClampCurLevel(int levelCount) {
-    Clamp("CurLevel", S().data.CurLevel, 1, std::max(1, levelCount));
+    auto& d = S().data;
+    const int fixed = std::clamp(d.CurLevel, 1, std::max(1, levelCount));
+    if (fixed == d.CurLevel) return;
+    engine::log::Warn("saved data: CurLevel was {}, which no play can reach; using {}", d.CurLevel, fixed);
+    d.CurLevel = fixed;
+}
+
+int UserDataManager::ReachableLevel(int levelCount) {
+    return std::clamp(S().data.HighestLevelReached, 1, std::max(1, levelCount));
 }
 
 engine::WriteResult UserDataManager::SaveUserData() {
-    engine::WriteResult r = engine::AtomicFile::Write(FilePath(), UserDataJson::Write(S().data));
+    auto& d = S().data;
+    // Every level the record holds has been reached.
+    d.HighestLevelReached = std::max(d.HighestLevelReached, d.CurLevel);
+    engine::WriteResult r = engine::AtomicFile::Write(FilePath(), UserDataJson::Write(d));
     if (!r) {
         engine::log::Error("progress not saved ({}); keeping it in memory and trying again at the next save", r.error);
     } else if (S().saveFailed) {
@@ -153,21 +154,24 @@ engine::WriteResult UserDataManager::SaveUserData() {
 }
 
 void UserDataManager::OnPassCurLevel(int maxLevel, int num) {
-    const int64_t n = int64_t{S().data.CurLevel} + num;
-    S().data.CurLevel = n <= 0 ? 1 : n > maxLevel ? maxLevel : static_cast<int>(n);
+    auto& d = S().data;
+    const int64_t n = int64_t{d.CurLevel} + num;
+    d.CurLevel = n <= 0 ? 1 : n > maxLevel ? std::max(1, maxLevel) : static_cast<int>(n);
+    d.HighestLevelReached = std::max(d.HighestLevelReached, d.CurLevel);
     SaveUserData();
 }
 
 bool UserDataManager::OnCoinNumChange(int num) {
     const int64_t s = int64_t{S().data.CoinNum} + num;
-    if (s < 0 || s > std::numeric_limits<int>::max()) return false;
+    if (s < 0 || s > ::game::UserData::kMaxStock) return false;
     S().data.CoinNum = static_cast<int>(s);
     SaveUserData();
     return true;
 }
 
 void UserDataManager::OnPropNumChange(int type, int num) {
-    if (int* slot = PropSlot(type)) *slot = Saturate(int64_t{*slot} + num);
+    if (int* slot = PropSlot(type))
+        *slot = static_cast<int>(std::clamp<int64_t>(int64_t{*slot} + num, 0, ::game::UserData::kMaxStock));
     SaveUserData();
 }
 

@@ -6,14 +6,17 @@
 // - the file is replaced atomically (a crash leaves the old or the new record);
 // - a write that fails (disk full, no permission) is logged and reported; the record
 //   stays in memory and the next save writes it again;
-// - a file that cannot be read as a record is moved aside under a time-stamped name
-//   with one warning, and the game starts from first-start data;
-// - values no play can produce (level below 1, negative coins or props, stamina
-//   outside 0 ... 5) are brought to the nearest valid value with one warning each;
-//   the level's upper bound is applied by ClampCurLevel once the level count is known.
+// - a file that cannot be read as a record at all (not a JSON object) is moved aside
+//   under a time-stamped name with one warning, and the game starts from first-start
+//   data;
+// - a record with damaged members is repaired member by member (UserDataJson): each
+//   repair is one warning naming the member, every other member is kept, the file as
+//   read is kept beside the save as "UserInfo.json.before-repair-<time stamp>", and the
+//   repaired record is saved;
+// - the level's upper bound is applied by ClampCurLevel once the level count is known.
 //
-// Folders come from the current engine's paths; the moved-aside time stamp from its
-// wall clock. Main thread only.
+// Folders come from the current engine's paths; the time stamps from its wall clock.
+// Main thread only.
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,7 +30,8 @@ class UserDataManager {
 public:
     static constexpr const char* kFileName = "UserInfo.json";
     static constexpr const char* kProductName = "CritterBench";
-    static constexpr int kMaxPhysicalPower = 5;
+    static constexpr const char* kBackupTag = "before-repair";
+    static constexpr int kMaxPhysicalPower = ::game::UserData::kMaxPhysicalPower;
     // Larger files are not a record of ours; reading them whole would only stall start-up.
     static constexpr size_t kMaxFileBytes = 1 << 20;
 
@@ -44,10 +48,13 @@ public:
     // Replaces the record with the first-start values.
     static void FirstInitData();
 
+    // Moves the level by `num` within 1 ... maxLevel and saves; the highest level
+    // reached follows a level moved past it.
     static void OnPassCurLevel(int maxLevel, int num);
-    // False (and nothing changes) when the balance would become negative.
+    // False (and nothing changes) when the balance would leave 0 ... UserData::kMaxStock.
     static bool OnCoinNumChange(int num);
-    // type: 1 refresh, 2 hammer, 3 rocket; other types change nothing. Saves always.
+    // type: 1 refresh, 2 hammer, 3 rocket; other types change nothing. The stock stays
+    // within 0 ... UserData::kMaxStock. Saves always.
     static void OnPropNumChange(int type, int num);
     static int GetPropNum(int type);
     // False (and nothing changes) when stamina would leave 0 ... 5.
@@ -56,6 +63,9 @@ public:
 
     // Brings CurLevel into 1 ... levelCount (one warning when it was outside).
     static void ClampCurLevel(int levelCount);
+    // The furthest level the hall may step to: the highest level reached, within the
+    // campaign's `levelCount` levels.
+    static int ReachableLevel(int levelCount);
 
     // Where the first-start language comes from (the localisation service's current
     // language); "English" until one is set.
@@ -65,9 +75,6 @@ public:
     static bool saveFailed();
     // Forgets the record and the language source (tests).
     static void Reset();
-
-private:
-    static void Sanitize();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/data/DateTime.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -74,17 +75,20 @@ TEST(UserDataJson, FloatsAreWrittenShortestWithWholeNumbersMarked) {
     }
 }
 
-TEST(UserDataJson, EveryFiniteFloatItWritesReadsBackEqual) {
-    const float cases[] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-                           std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(), 0.1f};
+TEST(UserDataJson, EveryTimerValueItWritesReadsBackEqual) {
+    const float cases[] = {0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(), 0.1f,
+                           299.9f, std::nextafter(300.0f, 0.0f), 300.0f};
     for (float value : cases) {
-        game::UserData d;
+        game::UserData d = game::UserData::FirstStart("English");
         d.AlreadyPssTime = value;
-        const auto back = game::UserDataJson::Read(game::UserDataJson::Write(d));
+        std::vector<std::string> repairs;
+        const auto back = game::UserDataJson::Read(game::UserDataJson::Write(d), d, &repairs);
         ASSERT_TRUE(back) << game::UserDataJson::Write(d);
         EXPECT_EQ(back->AlreadyPssTime, value);
+        EXPECT_TRUE(repairs.empty()) << repairs[0];
     }
-    EXPECT_FALSE(game::UserDataJson::Read(R"({"AlreadyPssTime":3.5e38})")) << "beyond every float";
+    // Beyond every float, and beyond the interval: the timer is clamped, not refused.
+    EXPECT_EQ(game::UserDataJson::Read(R"({"AlreadyPssTime":3.5e38})")->AlreadyPssTime, 300.0f);
 }
 
 }  // namespace
