@@ -19,6 +19,7 @@ namespace {
 struct State {
     ::game::UserData data;
     std::function<std::optional<std::string>()> language;
+    std::function<std::optional<float>()> staminaTimer;
     bool saveFailed = false;
 };
 
@@ -143,6 +144,11 @@ engine::WriteResult UserDataManager::SaveUserData() {
     auto& d = S().data;
     // Every level the record holds has been reached.
     d.HighestLevelReached = std::max(d.HighestLevelReached, d.CurLevel);
+    if (S().staminaTimer)
+        if (const std::optional<float> timer = S().staminaTimer()) {
+            d.DateTime = DateTime::UtcFromTimePoint(WallNow());
+            d.AlreadyPssTime = *timer;
+        }
     engine::WriteResult r = engine::AtomicFile::Write(FilePath(), UserDataJson::Write(d));
     if (!r) {
         engine::log::Error("progress not saved ({}); keeping it in memory and trying again at the next save", r.error);
@@ -196,6 +202,10 @@ void UserDataManager::SetTime(const DateTime& dateTime, float passTime) {
 
 void UserDataManager::SetLanguageSource(std::function<std::optional<std::string>()> source) {
     S().language = std::move(source);
+}
+
+void UserDataManager::SetStaminaTimerSource(std::function<std::optional<float>()> source) {
+    S().staminaTimer = std::move(source);
 }
 
 bool UserDataManager::saveFailed() { return S().saveFailed; }

@@ -15,6 +15,10 @@
 //   repaired record is saved;
 // - the level's upper bound is applied by ClampCurLevel once the level count is known.
 //
+// Every save stores the stamina timer with the current time (UTC), when a timer runs
+// (SetStaminaTimerSource), so a game killed at any moment leaves the timer of its last
+// save for the next start to go on from.
+//
 // Folders come from the current engine's paths; the time stamps from its wall clock.
 // Main thread only.
 #include <functional>
@@ -59,6 +63,8 @@ public:
     static int GetPropNum(int type);
     // False (and nothing changes) when stamina would leave 0 ... 5.
     static bool OnPhysicalPowerChange(int num);
+    // Stores the stamina pair and saves (while a stamina timer runs, every save stores
+    // its own pair instead).
     static void SetTime(const DateTime& dateTime, float passTime);
 
     // Brings CurLevel into 1 ... levelCount (one warning when it was outside).
@@ -70,10 +76,13 @@ public:
     // Where the first-start language comes from (the localisation service's current
     // language); "English" until one is set.
     static void SetLanguageSource(std::function<std::optional<std::string>()> source);
+    // Where the stamina timer's progress (seconds towards the next point) comes from;
+    // nothing while no timer runs, and the stored pair is then kept as it is.
+    static void SetStaminaTimerSource(std::function<std::optional<float>()> source);
 
     // True while the last save failed.
     static bool saveFailed();
-    // Forgets the record and the language source (tests).
+    // Forgets the record and the sources (tests).
     static void Reset();
 };
 

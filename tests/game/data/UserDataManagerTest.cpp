@@ -238,6 +238,25 @@ TEST_F(UserDataManagerTest, LevelIsClampedOnceTheLevelCountIsKnown) {
     EXPECT_NE(w.lines[0].find("CurLevel"), std::string::npos);
 }
 
+TEST_F(UserDataManagerTest, EverySaveStoresTheRunningStaminaTimerWithTheTimeInUtc) {
+    UserDataManager::LoadUserData();
+    std::optional<float> timer = 42.5f;
+    UserDataManager::SetStaminaTimerSource([&] { return timer; });
+    wall->Advance(std::chrono::seconds(90));
+    EXPECT_TRUE(UserDataManager::OnPhysicalPowerChange(-1));
+    auto saved = UserDataJson::Read(ReadFile(SavePath()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->DateTime, DateTime::UtcFromTimePoint(wall->Now()));
+    EXPECT_EQ(saved->AlreadyPssTime, 42.5f);
+
+    timer.reset();  // no timer runs: the stored pair stays
+    wall->Advance(std::chrono::seconds(60));
+    UserDataManager::OnPropNumChange(1, 1);
+    saved = UserDataJson::Read(ReadFile(SavePath()));
+    EXPECT_EQ(saved->DateTime, DateTime::UtcFromTimePoint(wall->Now() - std::chrono::seconds(60)));
+    EXPECT_EQ(saved->AlreadyPssTime, 42.5f);
+}
+
 TEST_F(UserDataManagerTest, ChangesFollowTheirRangeRulesAndOnlyAcceptedOnesSave) {
     UserDataManager::LoadUserData();
     auto& d = UserDataManager::UserData();
