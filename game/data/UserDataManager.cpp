@@ -16,10 +16,19 @@ namespace game {
 
 namespace {
 
+// A stored level beyond the campaign, and the level played in its place.
+struct LevelHold {
+    int stored = 0;
+    int inUse = 0;
+};
+
 struct State {
     ::game::UserData data;
     std::function<std::optional<std::string>()> language;
     std::function<std::optional<float>()> staminaTimer;
+    std::optional<LevelHold> levelHold;
+    int batchDepth = 0;
+    bool batchPending = false;
     bool saveFailed = false;
 };
 
@@ -65,6 +74,14 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::str
     return ::game::UserData::FirstStart(S().language ? S().language() : std::optional<std::string>("English"));
 }
 
+// The record as the file keeps it: a level held beyond the campaign in place of the one
+// played while the player has not moved on from it.
+::game::UserData Stored(const ::game::UserData& data) {
+    ::game::UserData stored = data;
+    if (const auto& hold = S().levelHold; hold && stored.CurLevel == hold->inUse) stored.CurLevel = hold->stored;
+    return stored;
+}
+
 // The file as read, kept beside it before the repaired record replaces it; the repairs
 // are told first, one warning each.
 void KeepRepaired(const std::filesystem::path& path, const std::string& text, const std::vector<std::string>& repairs) {
@@ -101,6 +118,7 @@ void UserDataManager::FirstInitData() { S().data = FirstStartRecord(); }
 void UserDataManager::LoadUserData() {
     const auto path = FilePath();
     engine::AtomicFile::RemoveLeftovers(path);
+    S().levelHold.reset();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) {
         FirstInitData();
@@ -130,10 +148,19 @@ void UserDataManager::LoadUserData() {
 
 void UserDataManager::ClampCurLevel(int levelCount) {
     auto& d = S().data;
-    const int fixed = std::clamp(d.CurLevel, 1, std::max(1, levelCount));
-    if (fixed == d.CurLevel) return;
-    engine::log::Warn("saved data: CurLevel was {}, which no play can reach; using {}", d.CurLevel, fixed);
-    d.CurLevel = fixed;
+    const int last = std::max(1, levelCount);
+    const int stored = Stored(d).CurLevel;
+    if (stored <= last) {
+        S().levelHold.reset();
+        d.CurLevel = std::max(1, stored);
+        return;
+    }
+    if (!S().levelHold || S().levelHold->inUse != last)
+        engine::log::Warn("saved data: CurLevel {} lies beyond the campaign's {} levels; "
+                          "playing level {} and keeping {} in the save",
+                          stored, last, last, stored);
+    S().levelHold = LevelHold{stored, last};
+    d.CurLevel = last;
 }
 
 int UserDataManager::ReachableLevel(int levelCount) {
@@ -141,6 +168,14 @@ int UserDataManager::ReachableLevel(int levelCount) {
 }
 
 engine::WriteResult UserDataManager::SaveUserData() {
+    if (S().batchDepth > 0) {
+        S().batchPending = true;
+        return {};
+    }
+    return Write();
+}
+
+engine::WriteResult UserDataManager::Write() {
     auto& d = S().data;
     // Every level the record holds has been reached.
     d.HighestLevelReached = std::max(d.HighestLevelReached, d.CurLevel);
@@ -149,7 +184,7 @@ engine::WriteResult UserDataManager::SaveUserData() {
             d.DateTime = DateTime::UtcFromTimePoint(WallNow());
             d.AlreadyPssTime = *timer;
         }
-    engine::WriteResult r = engine::AtomicFile::Write(FilePath(), UserDataJson::Write(d));
+    engine::WriteResult r = engine::AtomicFile::Write(FilePath(), UserDataJson::Write(Stored(d)));
     if (!r) {
         engine::log::Error("progress not saved ({}); keeping it in memory and trying again at the next save", r.error);
     } else if (S().saveFailed) {
@@ -159,11 +194,21 @@ engine::WriteResult UserDataManager::SaveUserData() {
     return r;
 }
 
+UserDataManager::SaveBatch::SaveBatch() { ++S().batchDepth; }
+
+UserDataManager::SaveBatch::~SaveBatch() {
+    if (--S().batchDepth > 0 || !S().batchPending) return;
+    S().batchPending = false;
+    Write();
+}
+
 void UserDataManager::OnPassCurLevel(int maxLevel, int num) {
     auto& d = S().data;
     const int64_t n = int64_t{d.CurLevel} + num;
-    d.CurLevel = n <= 0 ? 1 : n > maxLevel ? std::max(1, maxLevel) : static_cast<int>(n);
-    d.HighestLevelReached = std::max(d.HighestLevelReached, d.CurLevel);
+    const int level = n <= 0 ? 1 : n > maxLevel ? std::max(1, maxLevel) : static_cast<int>(n);
+    if (level != d.CurLevel) S().levelHold.reset();
+    d.CurLevel = level;
+    d.HighestLevelReached = std::max(d.HighestLevelReached, level);
     SaveUserData();
 }
 

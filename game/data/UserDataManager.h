@@ -13,7 +13,8 @@
 //   repair is one warning naming the member, every other member is kept, the file as
 //   read is kept beside the save as "UserInfo.json.before-repair-<time stamp>", and the
 //   repaired record is saved;
-// - the level's upper bound is applied by ClampCurLevel once the level count is known.
+// - a level beyond the campaign's last (an update that ships fewer levels) is played
+//   as the last level, and the save keeps the player's own until their level moves.
 //
 // Every save stores the stamina timer with the current time (UTC), when a timer runs
 // (SetStaminaTimerSource), so a game killed at any moment leaves the timer of its last
@@ -47,7 +48,8 @@ public:
 
     // Loads the file, or makes first-start data and saves it when there is no file.
     static void LoadUserData();
-    // Writes the record; the failure, if any, is logged and returned.
+    // Writes the record; the failure, if any, is logged and returned. Inside a SaveBatch
+    // the write waits for the batch's end (and reports success meanwhile).
     static engine::WriteResult SaveUserData();
     // Replaces the record with the first-start values.
     static void FirstInitData();
@@ -67,7 +69,9 @@ public:
     // its own pair instead).
     static void SetTime(const DateTime& dateTime, float passTime);
 
-    // Brings CurLevel into 1 ... levelCount (one warning when it was outside).
+    // The campaign has `levelCount` levels: a CurLevel beyond them becomes the last level
+    // for play (one warning) while the save goes on holding the stored one, until the
+    // player's level moves. Called again with more levels, the stored level comes back.
     static void ClampCurLevel(int levelCount);
     // The furthest level the hall may step to: the highest level reached, within the
     // campaign's `levelCount` levels.
@@ -80,10 +84,24 @@ public:
     // nothing while no timer runs, and the stored pair is then kept as it is.
     static void SetStaminaTimerSource(std::function<std::optional<float>()> source);
 
+    // While one lives, saves are held back and made once, when the last one ends:
+    // changes that belong together (a level's reward and the next level) reach the file
+    // in one write, so no kill can keep one and lose the other.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
+
     // True while the last save failed.
     static bool saveFailed();
-    // Forgets the record and the sources (tests).
+    // Forgets the record, the sources and any batch (tests).
     static void Reset();
+
+private:
+    static engine::WriteResult Write();
 };
 
 }  // namespace game

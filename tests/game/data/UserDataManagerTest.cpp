@@ -225,17 +225,52 @@ TEST_F(UserDataManagerTest, UnreadableFileIsMovedAsideAndTheGameStartsFresh) {
     }
 }
 
-TEST_F(UserDataManagerTest, LevelIsClampedOnceTheLevelCountIsKnown) {
+// An update that ships fewer levels plays the last of them, and the player's own level
+// stays in the save for when the levels come back.
+TEST_F(UserDataManagerTest, ALevelBeyondTheCampaignIsPlayedAsItsLastAndKeptInTheSave) {
     WriteFile(SavePath(), R"({"CurLevel":35})");
     UserDataManager::LoadUserData();
     Warnings w;
     UserDataManager::ClampCurLevel(40);
     EXPECT_EQ(UserDataManager::UserData().CurLevel, 35);
     EXPECT_TRUE(w.lines.empty());
-    UserDataManager::ClampCurLevel(20);
-    EXPECT_EQ(UserDataManager::UserData().CurLevel, 20);
+
+    UserDataManager::ClampCurLevel(4);
+    EXPECT_EQ(UserDataManager::UserData().CurLevel, 4);
     ASSERT_EQ(w.lines.size(), 1u);
     EXPECT_NE(w.lines[0].find("CurLevel"), std::string::npos);
+    UserDataManager::OnPassCurLevel(4, 1);  // the last level won again
+    EXPECT_EQ(UserDataManager::UserData().CurLevel, 4);
+    EXPECT_EQ(UserDataJson::Read(ReadFile(SavePath()))->CurLevel, 35);
+    EXPECT_EQ(UserDataJson::Read(ReadFile(SavePath()))->HighestLevelReached, 35);
+
+    UserDataManager::ClampCurLevel(40);  // the levels are back
+    EXPECT_EQ(UserDataManager::UserData().CurLevel, 35);
+
+    UserDataManager::ClampCurLevel(4);
+    UserDataManager::OnPassCurLevel(4, -1);  // the player chose another level: that is their level now
+    UserDataManager::OnPassCurLevel(4, 1);
+    EXPECT_EQ(UserDataJson::Read(ReadFile(SavePath()))->CurLevel, 4);
+    EXPECT_EQ(UserDataJson::Read(ReadFile(SavePath()))->HighestLevelReached, 35);
+}
+
+TEST_F(UserDataManagerTest, SavesInABatchAreOneWriteAtItsEnd) {
+    UserDataManager::LoadUserData();
+    const std::string before = ReadFile(SavePath());
+    {
+        const UserDataManager::SaveBatch outer;
+        EXPECT_TRUE(UserDataManager::OnCoinNumChange(30));
+        {
+            const UserDataManager::SaveBatch inner;
+            UserDataManager::OnPassCurLevel(40, 1);
+        }
+        EXPECT_EQ(ReadFile(SavePath()), before) << "written only when the last batch ends";
+    }
+    const auto saved = UserDataJson::Read(ReadFile(SavePath()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->CoinNum, 30);
+    EXPECT_EQ(saved->CurLevel, 2);
+    EXPECT_EQ(saved->HighestLevelReached, 2);
 }
 
 TEST_F(UserDataManagerTest, EverySaveStoresTheRunningStaminaTimerWithTheTimeInUtc) {
