@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/ConfigManager.h"
 #include "game/data/EventManager.h"
 #include "game/data/UserDataManager.h"
 #include "game/level/AudioManager.h"
@@ -33,24 +32,18 @@ void GameEndDialog::OnClickBtn() {
     click();
 }
 
-void GameEndDialog::CreditReward() {
-    ConfigManager::Instance().OnCoinNumChange(dialogContext ? dialogContext->RewardCoinNum : 0);
-}
-
-void GameEndDialog::OnNextBtnClick() {
-    CreditReward();
+// The level to start is the saved current one: the next after a victory (the battle
+// moved it on), the same after a defeat.
+void GameEndDialog::StartCurrentLevel() {
     EventManager::Instance().BroadCast(EventEnum::OnNextLevel);
     Close();
 }
 
-void GameEndDialog::OnRestartBtnClick() {
-    CreditReward();
-    EventManager::Instance().BroadCast(EventEnum::OnNextLevel);
-    Close();
-}
+void GameEndDialog::OnNextBtnClick() { StartCurrentLevel(); }
+
+void GameEndDialog::OnRestartBtnClick() { StartCurrentLevel(); }
 
 void GameEndDialog::OnClickHome() {
-    CreditReward();
     EventManager::Instance().BroadCast(EventEnum::OnBackHome);
     if (AudioManager* audio = AudioManager::Instance()) audio->OpenOrCloseBgm(false);
     Close();

@@ -1,8 +1,9 @@
 #pragma once
 // The end of a level: a victory (its reward, "Next Level") or a defeat (the stamina it
-// cost, "Try Again"), and a home button. Every button first credits the coins the level
-// earned; the main button then starts the current level (the next one after a victory,
-// the same one after a defeat), the home button goes back to the hall.
+// cost, "Try Again"), and a home button. What the level earned and cost was saved when
+// it ended (BattleController), so the dialog only shows it and no button pays anything:
+// the main button starts the current level (the next one after a victory, the same one
+// after a defeat), the home button goes back to the hall.
 #include <array>
 #include <functional>
 #include <memory>
@@ -49,7 +50,7 @@ public:
     bool IsWin() const { return dialogContext && dialogContext->IsWin; }
 
 private:
-    void CreditReward();
+    void StartCurrentLevel();
 };
 
 }  // namespace game

@@ -102,7 +102,8 @@ void ConfigManager::Init() {
     AnimalConfigData = {};
     PropConfigData = {};
     StuffConfigData = {};
-    // A save from a longer campaign must not name a level whose tables are gone.
+    // A save from a longer campaign must not play a level whose tables are gone, nor
+    // lose the player's progress for when those levels come back.
     UserDataManager::ClampCurLevel(ReadLevelCount());
     LoadCurLevel();
 }

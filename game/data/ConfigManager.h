@@ -34,8 +34,8 @@ public:
     std::vector<::game::StuffConfigData> StuffConfigData;
     int MaxLevel = 0;
 
-    // Empties the lists, brings a saved level beyond the shipped levels back to the
-    // last one, then loads the current level.
+    // Empties the lists, plays a saved level beyond the shipped levels as the last one
+    // (the save keeps its own), then loads the current level.
     void Init();
     void LoadCurLevel();
     // After a won level: the next level (at most MaxLevel) is saved and loaded.

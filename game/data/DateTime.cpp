@@ -132,14 +132,23 @@ std::string DateTime::ToString() const {
     return out;
 }
 
-int64_t DateTime::LocalTicks() const {
-    if (kind_ != Kind::Utc) return ticks_;
-    const int64_t unixSeconds = FloorDiv(ticks_, kTicksPerSecond) - kUnixEpochDays * 86400;
-    return ticks_ + LocalOffsetSeconds(unixSeconds) * kTicksPerSecond;
+int64_t DateTime::UtcTicks() const {
+    switch (kind_) {
+        case Kind::Utc: return ticks_;
+        case Kind::Local: return ticks_ - int64_t{offsetMinutes_} * 60 * kTicksPerSecond;
+        case Kind::Unspecified: break;
+    }
+    // The offset in force at a local time is the offset at the universal time it names;
+    // a first guess taken at the local digits read as universal time is right except
+    // within hours of a change of offset, and the second look settles those.
+    const auto offsetAt = [](int64_t ticks) {
+        return int64_t{LocalOffsetSeconds(FloorDiv(ticks, kTicksPerSecond) - kUnixEpochDays * 86400)} * kTicksPerSecond;
+    };
+    return ticks_ - offsetAt(ticks_ - offsetAt(ticks_));
 }
 
 double DateTime::SecondsSince(const DateTime& earlier) const {
-    return static_cast<double>(LocalTicks() - earlier.LocalTicks()) / kTicksPerSecond;
+    return static_cast<double>(UtcTicks() - earlier.UtcTicks()) / kTicksPerSecond;
 }
 
 }  // namespace game

@@ -4,7 +4,9 @@
 // ticks count in:
 //   Local       — wall-clock time of this device (with the UTC offset in force then),
 //   Utc         — universal time,
-//   Unspecified — no zone known (the zero date is one); treated as local time.
+//   Unspecified — no zone known (the zero date is one); read as this device's local time.
+// Moments are compared in universal time, so a change of time zone or daylight-saving
+// time between two of them changes nothing.
 // The text form is ISO 8601: "yyyy-MM-ddTHH:mm:ss", then up to seven digits of
 // fractional seconds when they are not zero, then "+hh:mm"/"-hh:mm" for a local time,
 // "Z" for a universal time and nothing for an unspecified one.
@@ -43,15 +45,19 @@ public:
     // For a local time: the UTC offset in force at that moment, in minutes.
     int offsetMinutes() const { return offsetMinutes_; }
 
-    // Seconds from `earlier` to this moment, both read as local time when they are not
-    // universal (negative when `earlier` is later).
+    // The zero date, 0001-01-01T00:00:00 of any kind: no moment was ever stored.
+    bool IsZeroDate() const { return ticks_ == 0; }
+
+    // Seconds from `earlier` to this moment, both as universal time (negative when
+    // `earlier` is later).
     double SecondsSince(const DateTime& earlier) const;
 
     bool operator==(const DateTime&) const = default;
 
 private:
-    // Ticks of local wall-clock time for any kind.
-    int64_t LocalTicks() const;
+    // Ticks of universal time for any kind: a local time less the offset it carries, an
+    // unspecified one less this device's offset at that moment.
+    int64_t UtcTicks() const;
 
     int64_t ticks_ = 0;
     Kind kind_ = Kind::Unspecified;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,9 +16,19 @@ namespace game {
 
 namespace {
 
+// A stored level beyond the campaign, and the level played in its place.
+struct LevelHold {
+    int stored = 0;
+    int inUse = 0;
+};
+
 struct State {
     ::game::UserData data;
     std::function<std::optional<std::string>()> language;
+    std::function<std::optional<float>()> staminaTimer;
+    std::optional<LevelHold> levelHold;
+    int batchDepth = 0;
+    bool batchPending = false;
     bool saveFailed = false;
 };
 
@@ -60,16 +70,30 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::str
     return text;
 }
 
-// Brings `value` into [lo, hi]; one warning naming the member when it was outside.
-void Clamp(const char* member, int& value, int lo, int hi) {
-    const int fixed = std::clamp(value, lo, hi);
-    if (fixed == value) return;
-    engine::log::Warn("saved data: {} was {}, which no play can reach; using {}", member, value, fixed);
-    value = fixed;
+::game::UserData FirstStartRecord() {
+    return ::game::UserData::FirstStart(S().language ? S().language() : std::optional<std::string>("English"));
 }
 
-int Saturate(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+// The record as the file keeps it: a level held beyond the campaign in place of the one
+// played while the player has not moved on from it.
+::game::UserData Stored(const ::game::UserData& data) {
+    ::game::UserData stored = data;
+    if (const auto& hold = S().levelHold; hold && stored.CurLevel == hold->inUse) stored.CurLevel = hold->stored;
+    return stored;
+}
+
+// The file as read, kept beside it before the repaired record replaces it; the repairs
+// are told first, one warning each.
+void KeepRepaired(const std::filesystem::path& path, const std::string& text, const std::vector<std::string>& repairs) {
+    for (const std::string& repair : repairs) engine::log::Warn("save file {}: {}", path.string(), repair);
+    const std::filesystem::path backup = engine::AsidePath(path, UserDataManager::kBackupTag, WallNow());
+    if (const engine::WriteResult kept = engine::AtomicFile::Write(backup, text); !kept) {
+        engine::log::Warn("save file {}: no copy of it could be kept ({}); it stays as it is until the next save",
+                          path.string(), kept.error);
+        return;
+    }
+    engine::log::Warn("save file {}: repaired; the file as it was is kept as {}", path.string(), backup.string());
+    UserDataManager::SaveUserData();
 }
 
 int* PropSlot(int type) {
@@ -89,19 +113,12 @@ int* PropSlot(int type) {
 std::string UserDataManager::AppHotfixResPath() { return (DataDir() / kProductName).string() + "/"; }
 std::string UserDataManager::UserPath() { return AppHotfixResPath() + "users/"; }
 
-void UserDataManager::FirstInitData() {
-    ::game::UserData d;
-    d.CurLevel = 1;
-    d.CoinNum = 0;
-    d.ResetProp = d.HammerProp = d.RocketProp = 1;
-    d.PhysicalPower = kMaxPhysicalPower;
-    d.CurrentLanguage = S().language ? S().language() : std::optional<std::string>("English");
-    S().data = d;
-}
+void UserDataManager::FirstInitData() { S().data = FirstStartRecord(); }
 
 void UserDataManager::LoadUserData() {
     const auto path = FilePath();
     engine::AtomicFile::RemoveLeftovers(path);
+    S().levelHold.reset();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) {
         FirstInitData();
@@ -109,8 +126,10 @@ void UserDataManager::LoadUserData() {
         return;
     }
     std::string why;
+    std::vector<std::string> repairs;
+    std::optional<std::string> text = ReadWhole(path, why);
     std::optional<::game::UserData> loaded;
-    if (auto text = ReadWhole(path, why)) loaded = UserDataJson::Read(*text, &why);
+    if (text) loaded = UserDataJson::Read(*text, FirstStartRecord(), &repairs, &why);
     if (!loaded) {
         std::string moveError;
         if (auto aside = engine::MoveAside(path, WallNow(), &moveError))
@@ -124,25 +143,48 @@ void UserDataManager::LoadUserData() {
         return;
     }
     S().data = *loaded;
-    Sanitize();
-}
-
-void UserDataManager::Sanitize() {
-    auto& d = S().data;
-    Clamp("CurLevel", d.CurLevel, 1, std::numeric_limits<int>::max());
-    Clamp("CoinNum", d.CoinNum, 0, std::numeric_limits<int>::max());
-    Clamp("ResetProp", d.ResetProp, 0, std::numeric_limits<int>::max());
-    Clamp("HammerProp", d.HammerProp, 0, std::numeric_limits<int>::max());
-    Clamp("RocketProp", d.RocketProp, 0, std::numeric_limits<int>::max());
-    Clamp("PhysicalPower", d.PhysicalPower, 0, kMaxPhysicalPower);
+    if (!repairs.empty()) KeepRepaired(path, *text, repairs);
 }
 
 void UserDataManager::ClampCurLevel(int levelCount) {
-    Clamp("CurLevel", S().data.CurLevel, 1, std::max(1, levelCount));
+    auto& d = S().data;
+    const int last = std::max(1, levelCount);
+    const int stored = Stored(d).CurLevel;
+    if (stored <= last) {
+        S().levelHold.reset();
+        d.CurLevel = std::max(1, stored);
+        return;
+    }
+    if (!S().levelHold || S().levelHold->inUse != last)
+        engine::log::Warn("saved data: CurLevel {} lies beyond the campaign's {} levels; "
+                          "playing level {} and keeping {} in the save",
+                          stored, last, last, stored);
+    S().levelHold = LevelHold{stored, last};
+    d.CurLevel = last;
+}
+
+int UserDataManager::ReachableLevel(int levelCount) {
+    return std::clamp(S().data.HighestLevelReached, 1, std::max(1, levelCount));
 }
 
 engine::WriteResult UserDataManager::SaveUserData() {
-    engine::WriteResult r = engine::AtomicFile::Write(FilePath(), UserDataJson::Write(S().data));
+    if (S().batchDepth > 0) {
+        S().batchPending = true;
+        return {};
+    }
+    return Write();
+}
+
+engine::WriteResult UserDataManager::Write() {
+    auto& d = S().data;
+    // Every level the record holds has been reached.
+    d.HighestLevelReached = std::max(d.HighestLevelReached, d.CurLevel);
+    if (S().staminaTimer)
+        if (const std::optional<float> timer = S().staminaTimer()) {
+            d.DateTime = DateTime::UtcFromTimePoint(WallNow());
+            d.AlreadyPssTime = *timer;
+        }
+    engine::WriteResult r = engine::AtomicFile::Write(FilePath(), UserDataJson::Write(Stored(d)));
     if (!r) {
         engine::log::Error("progress not saved ({}); keeping it in memory and trying again at the next save", r.error);
     } else if (S().saveFailed) {
@@ -152,22 +194,35 @@ engine::WriteResult UserDataManager::SaveUserData() {
     return r;
 }
 
+UserDataManager::SaveBatch::SaveBatch() { ++S().batchDepth; }
+
+UserDataManager::SaveBatch::~SaveBatch() {
+    if (--S().batchDepth > 0 || !S().batchPending) return;
+    S().batchPending = false;
+    Write();
+}
+
 void UserDataManager::OnPassCurLevel(int maxLevel, int num) {
-    const int64_t n = int64_t{S().data.CurLevel} + num;
-    S().data.CurLevel = n <= 0 ? 1 : n > maxLevel ? maxLevel : static_cast<int>(n);
+    auto& d = S().data;
+    const int64_t n = int64_t{d.CurLevel} + num;
+    const int level = n <= 0 ? 1 : n > maxLevel ? std::max(1, maxLevel) : static_cast<int>(n);
+    if (level != d.CurLevel) S().levelHold.reset();
+    d.CurLevel = level;
+    d.HighestLevelReached = std::max(d.HighestLevelReached, level);
     SaveUserData();
 }
 
 bool UserDataManager::OnCoinNumChange(int num) {
     const int64_t s = int64_t{S().data.CoinNum} + num;
-    if (s < 0 || s > std::numeric_limits<int>::max()) return false;
+    if (s < 0 || s > ::game::UserData::kMaxStock) return false;
     S().data.CoinNum = static_cast<int>(s);
     SaveUserData();
     return true;
 }
 
 void UserDataManager::OnPropNumChange(int type, int num) {
-    if (int* slot = PropSlot(type)) *slot = Saturate(int64_t{*slot} + num);
+    if (int* slot = PropSlot(type))
+        *slot = static_cast<int>(std::clamp<int64_t>(int64_t{*slot} + num, 0, ::game::UserData::kMaxStock));
     SaveUserData();
 }
 
@@ -192,6 +247,10 @@ void UserDataManager::SetTime(const DateTime& dateTime, float passTime) {
 
 void UserDataManager::SetLanguageSource(std::function<std::optional<std::string>()> source) {
     S().language = std::move(source);
+}
+
+void UserDataManager::SetStaminaTimerSource(std::function<std::optional<float>()> source) {
+    S().staminaTimer = std::move(source);
 }
 
 bool UserDataManager::saveFailed() { return S().saveFailed; }

@@ -335,12 +335,18 @@ void BattleController::CancelTimer() {
     register_ = {};
 }
 
+void BattleController::PayReward(int reward) { ConfigManager::Instance().OnCoinNumChange(reward); }
+
 void BattleController::Win(int reward) {
+    // The reward and the next level are the player's from this moment, in one write: a
+    // game killed on the end dialog keeps both.
+    const UserDataManager::SaveBatch oneSave;
     result_ = LevelResult::Won;
     const float seconds = static_cast<float>(engine::Time::time() - startTime);
     FirebaseManager::Instance().SendEventWithInfo(
         FireBaseConstant::LevelPass,
         TextFormat::Format(FireBaseConstant::LevelPassInfo, UserDataManager::UserData().CurLevel, seconds));
+    PayReward(reward);
     // A broken table of the next level must not swallow the victory: it is reported
     // when that level is started.
     try {
@@ -369,7 +375,11 @@ void BattleController::Lose(int reward) {
         return;
     }
     result_ = LevelResult::Lost;
-    UserDataManager::OnPhysicalPowerChange(-1);
+    {
+        const UserDataManager::SaveBatch oneSave;  // the stamina spent and the coins earned
+        UserDataManager::OnPhysicalPowerChange(-1);
+        PayReward(reward);
+    }
     auto ctx = std::make_shared<GameEndDialogCtx>();
     ctx->IsWin = false;
     ctx->RewardCoinNum = reward;

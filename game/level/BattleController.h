@@ -139,6 +139,9 @@ private:
     static void DestroyCells(const WorkBench& bench);
     // Sorts from `sortFrom` when given, then counts the desk's tray `id` off.
     engine::Task<void> DeskReduceAsync(std::optional<GridIndex> sortFrom, int id);
+    // Coins earned are paid when the level ends, with the rest of what the end saves; the
+    // end dialog only shows them.
+    void PayReward(int reward);
     void Win(int reward);
     void Lose(int reward);
     void OnRevive();

@@ -11,12 +11,15 @@
 
 namespace game {
 
-namespace {
-DateTime LocalNow() { return DateTime::LocalFromTimePoint(engine::Time::WallNow()); }
-}  // namespace
+static_assert(PhysicalPowerController::MaxPhysicalPower == UserData::kMaxPhysicalPower);
+static_assert(PhysicalPowerController::RecoverTime == UserData::kMaxPassTime);
 
 void PhysicalPowerController::OnAwake() {
     engine::Engine::Get().scenes().DontDestroyOnLoad(&gameObject());
+    UserDataManager::SetStaminaTimerSource([]() -> std::optional<float> {
+        if (const PhysicalPowerController* running = Instance()) return running->CurrentTime();
+        return std::nullopt;
+    });
     EnterGame();
 }
 
@@ -25,23 +28,29 @@ bool PhysicalPowerController::PhysicalPowerState() const {
 }
 
 float PhysicalPowerController::GetOffLineTime() const {
-    return static_cast<float>(LocalNow().SecondsSince(UserDataManager::UserData().DateTime));
+    const DateTime& saved = UserDataManager::UserData().DateTime;
+    if (saved.IsZeroDate()) return 0.0f;
+    const double seconds = DateTime::UtcFromTimePoint(engine::Time::WallNow()).SecondsSince(saved);
+    return static_cast<float>(std::max(0.0, seconds));
 }
 
 void PhysicalPowerController::EnterGame() {
     const auto& data = UserDataManager::UserData();
-    const double total = static_cast<double>(data.AlreadyPssTime) + GetOffLineTime();
-    // Whole intervals, truncated towards zero. Anything beyond a full refill (or a full
-    // drain, when the clock went back) acts the same, so the count is bounded before it
-    // becomes an int: a save from year 1 gives some 2e8 intervals, more from a bad file.
-    const int limit = 2 * MaxPhysicalPower;
-    int n = static_cast<int>(std::clamp(std::trunc(total / RecoverTime), double(-limit), double(limit)));
-    if (n != 0) {
-        if (n + data.PhysicalPower >= MaxPhysicalPower) n = MaxPhysicalPower - data.PhysicalPower;
-        UserDataManager::OnPhysicalPowerChange(n);
-    } else {
-        currentTime_ += static_cast<float>(total);
+    const int room = MaxPhysicalPower - data.PhysicalPower;
+    if (room <= 0) {
+        currentTime_ = data.AlreadyPssTime;
+        return;
     }
+    const double total = static_cast<double>(data.AlreadyPssTime) + GetOffLineTime();
+    const double intervals = std::floor(total / RecoverTime);
+    // The timer is set before the points are given: the save that gives them stores it.
+    if (intervals >= room) {
+        currentTime_ = 0.0f;
+        UserDataManager::OnPhysicalPowerChange(room);
+        return;
+    }
+    currentTime_ = static_cast<float>(std::fmod(total, static_cast<double>(RecoverTime)));
+    if (intervals > 0) UserDataManager::OnPhysicalPowerChange(static_cast<int>(intervals));
 }
 
 void PhysicalPowerController::UpdatePhysicalPower(int recoverValue) { UserDataManager::OnPhysicalPowerChange(recoverValue); }
@@ -53,11 +62,13 @@ void PhysicalPowerController::Update() {
     if (currentTime_ < RecoverTime) {
         currentTime_ += engine::Time::deltaTime();
     } else {
-        UserDataManager::OnPhysicalPowerChange(+1);
+        // Reset first: the save the point makes stores the timer, and a kill right after
+        // must not find the full interval there again.
         currentTime_ = 0.0f;
+        UserDataManager::OnPhysicalPowerChange(+1);
     }
 }
 
-void PhysicalPowerController::OnApplicationQuit() { UserDataManager::SetTime(LocalNow(), currentTime_); }
+void PhysicalPowerController::OnApplicationQuit() { UserDataManager::SaveUserData(); }
 
 }  // namespace game

@@ -6,7 +6,7 @@ namespace game {
 
 struct GameEndDialogCtx : DialogContext {
     bool IsWin = false;
-    int RewardCoinNum = 0;  // coins earned, credited when the player leaves the dialog
+    int RewardCoinNum = 0;  // coins earned, already paid when the level ended (shown)
     int PhysicalPower = 0;  // the stamina change shown on a defeat (the game passes -1)
 };
 

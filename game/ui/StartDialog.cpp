@@ -49,7 +49,8 @@ void StartDialog::OnSettingBtnClick() { DialogUtil::ShowDialog<SettingDialog>(Di
 
 void StartDialog::StepLevel(int step) {
     ConfigManager& config = ConfigManager::Instance();
-    UserDataManager::OnPassCurLevel(config.MaxLevel, step);
+    // Up to the furthest level reached: the step chooses a level to replay, it does not win any.
+    UserDataManager::OnPassCurLevel(UserDataManager::ReachableLevel(config.MaxLevel), step);
     SetLevel();
     config.LoadCurLevel();
 }

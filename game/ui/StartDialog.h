@@ -1,7 +1,8 @@
 #pragma once
 // The hall's start page: level, coins and stamina, the start button (which enters play
 // through the context's action while stamina is left), the settings button and the two
-// buttons that step the current level up and down.
+// buttons that step the current level down to 1 and up to the highest level the player
+// has reached.
 #include "engine/core/Ref.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/StartDialogContext.h"

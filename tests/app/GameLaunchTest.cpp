@@ -64,6 +64,25 @@ TEST_F(GameLaunchTest, AMissingTableIsNamed) {
     EXPECT_NE(run.err.find("LevelCount: table not found"), std::string::npos) << run.err;
 }
 
+// An update that ships fewer levels plays the last of them; the player's own level is
+// what the save goes on holding, for when the levels come back.
+TEST_F(GameLaunchTest, FewerLevelsShippedPlayTheLastAndKeepThePlayersLevelInTheSave) {
+    const auto assets = CopyAssets();
+    testing_support::WriteFile(assets / "config" / "LevelCount.txt", "4\n");
+    const auto save = temp / "data" / "CritterBench" / "users" / "UserInfo.json";
+    testing_support::WriteFile(save, R"({"CurLevel":17,"CoinNum":300,"ResetProp":1,"HammerProp":1,"RocketProp":1,)"
+                                     R"("PhysicalPower":5,"DateTime":"0001-01-01T00:00:00","AlreadyPssTime":0.0,)"
+                                     R"("IsHammerUnlock":true,"IsRocketUnlock":true,"IsGuideFinish":true,)"
+                                     R"("CurrentLanguage":"English","ReportFirstEnter":true})");
+    const Outcome run = Run("CB_ASSETS_DIR='" + assets.string() + "'", "--headless --frames 90");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("CurLevel 17 lies beyond the campaign's 4 levels; playing level 4"), std::string::npos)
+        << run.err;
+    const std::string after = testing_support::ReadFile(save);
+    EXPECT_NE(after.find("\"HighestLevelReached\":17"), std::string::npos) << "saved again by the run: " << after;
+    EXPECT_NE(after.find("\"CurLevel\":17,"), std::string::npos) << after;
+}
+
 TEST_F(GameLaunchTest, TheTableToolReadsEveryShippedTable) {
     int tables = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(CB_SOURCE_DIR) / "assets" / "config")) {

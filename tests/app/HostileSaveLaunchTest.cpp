@@ -1,6 +1,7 @@
 // The game must start whatever the save file holds: every file of the public
 // JSONTestSuite parsing corpus (valid JSON, invalid JSON and the undefined cases) is put
-// in place of the player's save, and the headless game has to reach the hall and exit 0.
+// in place of the player's save, and the headless game has to reach the hall, exit 0
+// and keep the file's bytes.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -66,17 +67,19 @@ TEST_P(HostileSaveLaunch, GameStartsAndKeepsTheFileAside) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << log;
     EXPECT_NE(log.find("scene Hall entered"), std::string::npos) << log;
 
-    // The game left a save behind. A file that is not a JSON object cannot be this
-    // record: its bytes must survive, kept aside for recovery. (An object is read as the
-    // record, its unknown members ignored and the missing ones at zero.)
+    // The game left a save behind, and the file's bytes survive for recovery: a file that
+    // is not a JSON object cannot be this record and is kept aside; an object is read as
+    // the record, member by member, and kept as the backup of its repair.
     EXPECT_TRUE(fs::exists(users / "UserInfo.json"));
     const std::string original = testing_support::ReadFile(CorpusDir() / GetParam());
     const nlohmann::json parsed = nlohmann::json::parse(original, nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_object()) return;
+    const bool object = !parsed.is_discarded() && parsed.is_object();
     bool kept = testing_support::ReadFile(users / "UserInfo.json") == original;
-    for (const auto& entry : fs::directory_iterator(users))
-        if (entry.path().filename().string().find("corrupt") != std::string::npos)
+    for (const auto& entry : fs::directory_iterator(users)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(object ? "before-repair" : "corrupt") != std::string::npos)
             kept = kept || testing_support::ReadFile(entry.path()) == original;
+    }
     EXPECT_TRUE(kept) << "the original save bytes were lost";
 }
 

@@ -131,6 +131,7 @@ TEST(RelaunchFlowTest, TheNextStartShowsTheLevelStepTheStaminaSpentAndTheLanguag
         game.PrepareSave([](game::UserData& data) {
             data.IsGuideFinish = true;
             data.CurLevel = 5;
+            data.HighestLevelReached = 9;  // back at level 5 to play it again
             data.CoinNum = 1234;
         });
         ASSERT_TRUE(game.Launch());

@@ -122,6 +122,7 @@ TEST_F(LevelFlowTest, ALostLevelOffersARevivePaidInCoinsThenEndsAndRestartsTheSa
     const int reward = game.Battle()->Reward();
     ASSERT_TRUE(game.ReadSave(&saved));
     EXPECT_EQ(saved.PhysicalPower, 4);
+    EXPECT_EQ(saved.CoinNum, 100 + reward);  // paid when the level was lost
 
     ASSERT_TRUE(game.Tap("GameEndDialog/MainBtn"));
     ASSERT_TRUE(PlayingAfresh("the same level started again on an empty bench"));
@@ -197,8 +198,9 @@ TEST_F(LevelFlowTest, AFirstGameIsGuidedThroughTwoDropsThenWonAndTheNextButtonSt
     EXPECT_GT(reward, 0);
     EXPECT_TRUE(game.Shows(std::to_string(reward)));
     ASSERT_TRUE(game.ReadSave(&saved));
-    EXPECT_EQ(saved.CurLevel, 2);  // advanced with the victory
-    EXPECT_EQ(saved.CoinNum, 0);   // paid by the button
+    EXPECT_EQ(saved.CurLevel, 2);         // advanced with the victory
+    EXPECT_EQ(saved.CoinNum, reward);     // paid with it
+    EXPECT_EQ(saved.HighestLevelReached, 2);
 
     ASSERT_TRUE(game.Tap("GameEndDialog/MainBtn"));
     ASSERT_TRUE(PlayingAfresh("level 2 on an empty bench"));

@@ -1,5 +1,6 @@
 #include "support/GameDriver.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "content/flow/GameScenes.h"
@@ -103,6 +104,7 @@ void GameDriver::PrepareSave(const std::function<void(game::UserData&)>& edit) {
     game::UserDataManager::Reset();
     data.DateTime = game::DateTime::LocalFromTimePoint(wall_->Now());
     edit(data);
+    data.HighestLevelReached = std::max(data.HighestLevelReached, data.CurLevel);  // as the game saves it
     WriteFile(SavePath(), game::UserDataJson::Write(data));
 }
 

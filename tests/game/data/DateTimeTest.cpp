@@ -1,5 +1,6 @@
 #include "game/data/DateTime.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -55,14 +56,40 @@ TEST(DateTime, ParsesWhatItWritesAndConvertsOffsetsToLocalTime) {
         EXPECT_FALSE(DateTime::Parse(bad).has_value()) << bad;
 }
 
-TEST(DateTime, SecondsSinceReadsBothAsLocalTime) {
+TEST(DateTime, SecondsSinceComparesTheMomentsInUniversalTime) {
     ZoneGuard zone("CST-8");
     const auto now = std::chrono::system_clock::time_point(std::chrono::seconds(1710000000));
     const DateTime local = DateTime::LocalFromTimePoint(now);
     EXPECT_EQ(local.SecondsSince(DateTime::LocalFromTimePoint(now - std::chrono::seconds(950))), 950.0);
     EXPECT_EQ(local.SecondsSince(DateTime::UtcFromTimePoint(now - std::chrono::seconds(60))), 60.0);
+    EXPECT_EQ(DateTime::UtcFromTimePoint(now).SecondsSince(local), 0.0);
     EXPECT_EQ(DateTime::LocalFromTimePoint(now - std::chrono::seconds(5)).SecondsSince(local), -5.0);
     EXPECT_GT(local.SecondsSince(DateTime()), 6.3e10) << "the zero date is long ago";
+    EXPECT_TRUE(DateTime().IsZeroDate());
+    EXPECT_FALSE(local.IsZeroDate());
+}
+
+// Times written by the game before its clock was kept in UTC: a local time with its
+// offset names its moment wherever it is read; one without an offset is read as this
+// device's local time, across a change to daylight-saving time too.
+TEST(DateTime, OlderLocalTimesNameTheirMomentAcrossZonesAndDaylightSaving) {
+    ZoneGuard zone("CET-1CEST,M3.5.0,M10.5.0/3");  // summer time from 2026-03-29T01:00:00Z
+    const auto now = std::chrono::system_clock::time_point(std::chrono::seconds(1774746300));  // 01:05Z, 03:05 CEST
+    const DateTime utcNow = DateTime::UtcFromTimePoint(now);
+    ASSERT_EQ(utcNow.ToString(), "2026-03-29T01:05:00Z");
+    const std::pair<const char*, double> cases[] = {
+        {"2026-03-29T08:55:00+08:00", 600.0},  // written in another zone
+        {"2026-03-29T01:55:00+01:00", 600.0},  // written here before the change
+        {"2026-03-29T01:55:00", 600.0},        // no offset: local time, still winter time then
+        {"2026-03-29T03:00:00", 300.0},        // no offset, already summer time
+        {"2026-03-29T01:00:00Z", 300.0},
+    };
+    for (const auto& [text, seconds] : cases) {
+        SCOPED_TRACE(text);
+        const auto saved = DateTime::Parse(text);
+        ASSERT_TRUE(saved);
+        EXPECT_DOUBLE_EQ(utcNow.SecondsSince(*saved), seconds);
+    }
 }
 
 TEST(UserDataJson, FloatsAreWrittenShortestWithWholeNumbersMarked) {
@@ -74,17 +101,20 @@ TEST(UserDataJson, FloatsAreWrittenShortestWithWholeNumbersMarked) {
     }
 }
 
-TEST(UserDataJson, EveryFiniteFloatItWritesReadsBackEqual) {
-    const float cases[] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-                           std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(), 0.1f};
+TEST(UserDataJson, EveryTimerValueItWritesReadsBackEqual) {
+    const float cases[] = {0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(), 0.1f,
+                           299.9f, std::nextafter(300.0f, 0.0f), 300.0f};
     for (float value : cases) {
-        game::UserData d;
+        game::UserData d = game::UserData::FirstStart("English");
         d.AlreadyPssTime = value;
-        const auto back = game::UserDataJson::Read(game::UserDataJson::Write(d));
+        std::vector<std::string> repairs;
+        const auto back = game::UserDataJson::Read(game::UserDataJson::Write(d), d, &repairs);
         ASSERT_TRUE(back) << game::UserDataJson::Write(d);
         EXPECT_EQ(back->AlreadyPssTime, value);
+        EXPECT_TRUE(repairs.empty()) << repairs[0];
     }
-    EXPECT_FALSE(game::UserDataJson::Read(R"({"AlreadyPssTime":3.5e38})")) << "beyond every float";
+    // Beyond every float, and beyond the interval: the timer is clamped, not refused.
+    EXPECT_EQ(game::UserDataJson::Read(R"({"AlreadyPssTime":3.5e38})")->AlreadyPssTime, 300.0f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
 #include <random>
 
 #include "engine/platform/AtomicFile.h"
@@ -35,6 +36,7 @@ UserData Record(int i) {
     d.AlreadyPssTime = static_cast<float>(i % 300) + 0.25f;
     d.IsGuideFinish = i % 2 == 0;
     d.CurrentLanguage = std::string(static_cast<size_t>(i % 64), 'x');  // the length varies too
+    d.HighestLevelReached = d.CurLevel + i % 13;
     return d;
 }
 
@@ -178,12 +180,15 @@ TEST_P(SaveKilledAfterStep, LeavesTheCompleteOldOrNewRecordAndTheNextStartReadsI
 INSTANTIATE_TEST_SUITE_P(EachStep, SaveKilledAfterStep, testing::ValuesIn(kSteps),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Damaged save files. Each one is loaded as the game does at start; a file that is not a
-// record must be kept aside byte for byte and the game must go on with first-start data
-// and a readable save. Runs on a memory-backed folder when there is one: these tests
-// load thousands of files, and durability is not what they check.
+// Damaged save files. Each one is loaded as the game does at start. A file that is not
+// a record must be kept aside byte for byte and the game must go on with first-start
+// data and a readable save; a record with damaged members must be kept as a backup byte
+// for byte and replaced by its repaired record. Runs on a memory-backed folder when there
+// is one: these tests load thousands of files, and durability is not what they check.
 class BadSaveFileTest : public testing_support::UserDataFixture {
 protected:
+    enum class Outcome { Kept, Repaired, MovedAside };
+
     BadSaveFileTest() : fast(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path()) {
         engine.platform().SetPaths(engine::Paths(fast / "data", fast / "config"));
         UserDataManager::FirstInitData();
@@ -193,22 +198,30 @@ protected:
         UserDataManager::Reset();
     }
 
-    // Loads `content` as the save file; true when it was moved aside.
-    bool Load(const std::string& content) {
+    // Loads `content` as the save file and checks what became of it.
+    Outcome Load(const std::string& content) {
         std::filesystem::remove_all(SavePath().parent_path());
         WriteFile(SavePath(), content);
         UserDataManager::Reset();
         UserDataManager::LoadUserData();
         const auto aside = MovedAside();
-        if (aside.empty()) {
-            EXPECT_EQ(ReadFile(SavePath()), content);
-            return false;
+        const auto backups = Backups();
+        EXPECT_LE(aside.size() + backups.size(), 1u);
+        if (!aside.empty()) {
+            EXPECT_EQ(ReadFile(aside[0]), content);
+            EXPECT_EQ(UserDataManager::UserData(), firstStart);
+            EXPECT_EQ(ReadFile(SavePath()), UserDataJson::Write(firstStart));
+            return Outcome::MovedAside;
         }
-        EXPECT_EQ(aside.size(), 1u);
-        EXPECT_EQ(ReadFile(aside[0]), content);
-        EXPECT_EQ(UserDataManager::UserData(), firstStart);
-        EXPECT_EQ(ReadFile(SavePath()), UserDataJson::Write(firstStart));
-        return true;
+        if (!backups.empty()) {
+            EXPECT_EQ(ReadFile(backups[0]), content);
+            std::vector<std::string> again;
+            EXPECT_EQ(UserDataJson::Read(ReadFile(SavePath()), firstStart, &again), UserDataManager::UserData());
+            EXPECT_EQ(again, std::vector<std::string>{}) << "the repaired save needs no repair";
+            return Outcome::Repaired;
+        }
+        EXPECT_EQ(ReadFile(SavePath()), content);
+        return Outcome::Kept;
     }
 
     testing_support::TempDir fast;
@@ -219,34 +232,38 @@ protected:
 TEST_F(BadSaveFileTest, EveryTruncationIsMovedAside) {
     for (size_t n = 0; n < realSave.size(); ++n) {
         SCOPED_TRACE(n);
-        EXPECT_TRUE(Load(realSave.substr(0, n)));
+        EXPECT_EQ(Load(realSave.substr(0, n)), Outcome::MovedAside);
         if (HasFailure()) return;
     }
 }
 
-TEST_F(BadSaveFileTest, RandomByteFlipsLoadAsARecordInRangeOrAreMovedAside) {
+TEST_F(BadSaveFileTest, RandomByteFlipsLoadAsARecordInRangeAreRepairedOrAreMovedAside) {
     std::mt19937 rng(14);
     std::uniform_int_distribution<size_t> at(0, realSave.size() - 1);
     std::uniform_int_distribution<int> bits(1, 255);
     constexpr int kFlips = 10000;
-    int movedAside = 0;
+    std::map<Outcome, int> outcomes;
     for (int trial = 0; trial < kFlips; ++trial) {
         std::string damaged = realSave;
         damaged[at(rng)] ^= static_cast<char>(bits(rng));
         SCOPED_TRACE(damaged);
-        if (Load(damaged)) {
-            ++movedAside;
-        } else {
+        const Outcome outcome = Load(damaged);
+        ++outcomes[outcome];
+        if (outcome != Outcome::MovedAside) {
             const UserData& d = UserDataManager::UserData();
             EXPECT_GE(d.CurLevel, 1);
-            EXPECT_GE(d.CoinNum, 0);
+            EXPECT_GE(d.HighestLevelReached, d.CurLevel);
+            EXPECT_TRUE(d.CoinNum >= 0 && d.CoinNum <= UserData::kMaxStock);
             EXPECT_TRUE(d.PhysicalPower >= 0 && d.PhysicalPower <= 5);
+            EXPECT_TRUE(d.AlreadyPssTime >= 0.0f && d.AlreadyPssTime <= 300.0f);
         }
         if (HasFailure()) return;
     }
-    // Most flips break the syntax; a flipped digit or letter case still reads.
-    EXPECT_GT(movedAside, kFlips / 2);
-    EXPECT_LT(movedAside, kFlips);
+    // Most flips break the syntax; a flipped digit or letter case still reads, and a
+    // flipped name or a value of another type is repaired.
+    EXPECT_GT(outcomes[Outcome::MovedAside], kFlips / 2);
+    EXPECT_GT(outcomes[Outcome::Kept], 0);
+    EXPECT_GT(outcomes[Outcome::Repaired], 0);
 }
 
 TEST_F(BadSaveFileTest, FilesThatAreNotAFlatUtf8RecordAreMovedAside) {
@@ -271,7 +288,7 @@ TEST_F(BadSaveFileTest, FilesThatAreNotAFlatUtf8RecordAreMovedAside) {
     };
     for (const auto& [name, content] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(Load(content));
+        EXPECT_EQ(Load(content), Outcome::MovedAside);
     }
 }
 
@@ -279,14 +296,15 @@ TEST_F(BadSaveFileTest, NestingUpToTheLimitInAnUnknownMemberIsIgnored) {
     const int inner = UserDataJson::kMaxDepth - 1;  // the record itself is the first level
     std::string deep = realSave;
     deep.insert(1, "\"Extra\":" + std::string(inner, '[') + std::string(inner, ']') + ",");
-    EXPECT_FALSE(Load(deep));
+    EXPECT_EQ(Load(deep), Outcome::Kept);
     EXPECT_EQ(UserDataManager::UserData(), Record(4242));
 }
 
 // Every document of the JSON parsing test suite as the save file: loading never crashes
 // or hangs, and afterwards the game has a readable save and in-range values; a document
-// that is not a record is kept aside byte for byte.
-TEST_F(SaveRobustnessTest, EveryJsonTestSuiteDocumentAsTheSaveFileLoads) {
+// that is not a record is kept aside byte for byte, an object that is one only in part
+// is kept as the backup of its repair.
+TEST_F(BadSaveFileTest, EveryJsonTestSuiteDocumentAsTheSaveFileLoads) {
     const std::filesystem::path suite = "/work/shared/testdata/JSONTestSuite/test_parsing";
     if (!std::filesystem::is_directory(suite)) GTEST_SKIP() << "no JSON test suite at " << suite;
     std::vector<std::filesystem::path> files;
@@ -294,33 +312,17 @@ TEST_F(SaveRobustnessTest, EveryJsonTestSuiteDocumentAsTheSaveFileLoads) {
     std::sort(files.begin(), files.end());
     ASSERT_GT(files.size(), 300u);
 
-    int kept = 0, movedAside = 0;
+    std::map<Outcome, int> outcomes;
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
-        const std::string content = ReadFile(file);
-        std::filesystem::remove_all(SavePath().parent_path());
-        testing_support::WriteFile(SavePath(), content);
-        UserDataManager::Reset();
-
-        UserDataManager::LoadUserData();
-
+        ++outcomes[Load(ReadFile(file))];
         const auto& d = UserDataManager::UserData();
         EXPECT_GE(d.CurLevel, 1);
         EXPECT_GE(d.CoinNum, 0);
         EXPECT_TRUE(d.PhysicalPower >= 0 && d.PhysicalPower <= 5);
-        const auto aside = MovedAside();
-        if (aside.empty()) {
-            ++kept;
-            EXPECT_EQ(ReadFile(SavePath()), content);
-        } else {
-            ++movedAside;
-            ASSERT_EQ(aside.size(), 1u);
-            EXPECT_EQ(ReadFile(aside[0]), content);
-            EXPECT_TRUE(UserDataJson::Read(ReadFile(SavePath())));
-        }
     }
-    EXPECT_GT(kept, 0);
-    EXPECT_GT(movedAside, 200);
+    EXPECT_GT(outcomes[Outcome::Repaired], 0);
+    EXPECT_GT(outcomes[Outcome::MovedAside], 200);
 }
 
 }  // namespace

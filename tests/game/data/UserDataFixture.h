@@ -1,6 +1,8 @@
 #pragma once
 // An engine whose folders are a fresh temporary folder and whose wall clock is manual,
 // with the user data and options forgotten before and after each test.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
@@ -32,10 +34,14 @@ protected:
     std::filesystem::path SavePath() const {
         return std::filesystem::path(game::UserDataManager::UserPath()) / game::UserDataManager::kFileName;
     }
-    std::vector<std::filesystem::path> MovedAside() const {
+    // Files beside the save: moved aside as unreadable, or kept as read before a repair.
+    std::vector<std::filesystem::path> MovedAside() const { return Beside("UserInfo.json.corrupt-"); }
+    std::vector<std::filesystem::path> Backups() const { return Beside("UserInfo.json.before-repair-"); }
+    std::vector<std::filesystem::path> Beside(const std::string& prefix) const {
         std::vector<std::filesystem::path> out;
         for (const auto& e : std::filesystem::directory_iterator(SavePath().parent_path()))
-            if (e.path().filename().string().rfind("UserInfo.json.corrupt-", 0) == 0) out.push_back(e.path());
+            if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
+        std::sort(out.begin(), out.end());
         return out;
     }
 

@@ -69,20 +69,38 @@ TEST_F(HallScreensTest, StartNeedsStamina) {
     EXPECT_EQ(UserDataManager::UserData().PhysicalPower, 1);  // starting costs nothing
 }
 
-TEST_F(HallScreensTest, LevelStepsStayWithinTheLevelsAndAreSaved) {
+// The steps choose among the levels the player has come to: never below 1, never past
+// the highest level reached (nor the campaign's last), and that highest level stays.
+TEST_F(HallScreensTest, LevelStepsStayBetweenLevelOneAndTheHighestLevelReachedAndAreSaved) {
     const int max = ConfigManager::Instance().MaxLevel;
-    ASSERT_GE(max, 2);
-    UserDataManager::UserData().CurLevel = 1;
-    StartDialog* d = OpenStart();
-    Tap(d->subLevelBtn.Get());
-    EXPECT_EQ(d->levelText->text(), "1");
-    Tap(d->addLevelBtn.Get());
-    EXPECT_EQ(d->levelText->text(), "2");
-    UserDataManager::UserData().CurLevel = max;
-    Tap(d->addLevelBtn.Get());
-    EXPECT_EQ(d->levelText->text(), std::to_string(max));
-    Tap(d->subLevelBtn.Get());
-    EXPECT_NE(testing_support::ReadFile(SavePath()).find("\"CurLevel\":" + std::to_string(max - 1)), std::string::npos);
+    ASSERT_GE(max, 3);
+    struct Case {
+        int level, highest, step, expected;
+    };
+    const Case cases[] = {
+        {1, 1, -1, 1},
+        {1, 1, +1, 1},  // a new player cannot step to a level not yet won
+        {1, 5, +1, 2},
+        {5, 5, +1, 5},
+        {3, 5, -1, 2},
+        {max, max, +1, max},
+        {max - 1, max + 10, +1, max},  // reached in a longer campaign: the last level here
+        {max, max + 10, +1, max},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", highest " << c.highest << ", step " << c.step);
+        UserDataManager::UserData().CurLevel = c.level;
+        UserDataManager::UserData().HighestLevelReached = c.highest;
+        StartDialog* d = OpenStart();
+        Tap(c.step > 0 ? d->addLevelBtn.Get() : d->subLevelBtn.Get());
+        EXPECT_EQ(d->levelText->text(), std::to_string(c.expected));
+        const auto saved = UserDataJson::Read(testing_support::ReadFile(SavePath()));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->CurLevel, c.expected);
+        EXPECT_EQ(saved->HighestLevelReached, c.highest);
+        d->Close();
+        Frames(2);
+    }
 }
 
 TEST_F(HallScreensTest, SettingsOpenOverTheStartPageAndSwitchesFollowTheOptions) {

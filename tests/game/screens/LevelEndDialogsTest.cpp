@@ -51,7 +51,8 @@ protected:
     std::vector<std::string> raised;
 };
 
-TEST_F(LevelEndDialogsTest, VictoryShowsTheRewardAndTheNextLevelCreditsIt) {
+// The reward was paid when the level ended (BattleController): no button pays it again.
+TEST_F(LevelEndDialogsTest, VictoryShowsTheRewardAndTheNextLevelPaysNothingMore) {
     GameEndDialog* d = OpenEnd(true, 30);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->coinNum->text(), "30");
@@ -64,10 +65,9 @@ TEST_F(LevelEndDialogsTest, VictoryShowsTheRewardAndTheNextLevelCreditsIt) {
     EXPECT_EQ(d->tabImage->sprite(), d->sprites[0]);
 
     Tap(ButtonNamed(d, "MainBtn"));
-    EXPECT_EQ(UserDataManager::UserData().CoinNum, 130);
-    EXPECT_EQ(raised, (std::vector<std::string>{"OnCoinNumChange", "OnNextLevel"}));
+    EXPECT_EQ(UserDataManager::UserData().CoinNum, 100);
+    EXPECT_EQ(raised, (std::vector<std::string>{"OnNextLevel"}));
     EXPECT_FALSE(DialogUtil::IsDialogShowing<GameEndDialog>());
-    EXPECT_NE(testing_support::ReadFile(SavePath()).find("\"CoinNum\":130"), std::string::npos);
 }
 
 TEST_F(LevelEndDialogsTest, DefeatShowsTheStaminaCostAndTryAgainRestarts) {
@@ -80,17 +80,17 @@ TEST_F(LevelEndDialogsTest, DefeatShowsTheStaminaCostAndTryAgainRestarts) {
     EXPECT_TRUE(d->loseTran->activeInHierarchy());
 
     Tap(ButtonNamed(d, "MainBtn"));
-    EXPECT_EQ(UserDataManager::UserData().CoinNum, 112);
-    EXPECT_EQ(raised, (std::vector<std::string>{"OnCoinNumChange", "OnNextLevel"}));
+    EXPECT_EQ(UserDataManager::UserData().CoinNum, 100);
+    EXPECT_EQ(raised, (std::vector<std::string>{"OnNextLevel"}));
 }
 
-TEST_F(LevelEndDialogsTest, HomeCreditsTheRewardGoesHomeAndStopsTheMusic) {
+TEST_F(LevelEndDialogsTest, HomeGoesHomeAndStopsTheMusicPayingNothingMore) {
     MakeAudio()->OpenOrCloseBgm(true);
     ASSERT_TRUE(AudioManager::Instance()->musicEffect->isPlaying());
     GameEndDialog* d = OpenEnd(true, 5);
     Tap(ButtonNamed(d, "HomeBtn"));
-    EXPECT_EQ(UserDataManager::UserData().CoinNum, 105);
-    EXPECT_EQ(raised, (std::vector<std::string>{"OnCoinNumChange", "OnBackHome"}));
+    EXPECT_EQ(UserDataManager::UserData().CoinNum, 100);
+    EXPECT_EQ(raised, (std::vector<std::string>{"OnBackHome"}));
     EXPECT_FALSE(AudioManager::Instance()->musicEffect->isPlaying());
     EXPECT_FALSE(DialogUtil::IsDialogShowing<GameEndDialog>());
 }
