@@ -8,6 +8,10 @@
 //   stays in memory and the next save writes it again;
 // - a file that cannot be read as a record is moved aside under a time-stamped name
 //   with one warning, and the game starts from first-start data;
+// - something that is not a file in place of the save (a directory, a FIFO, a link to
+//   a device) is neither read nor moved nor replaced: the game starts from first-start
+//   data with one warning, and its saves fail until the path is free again;
+// - a save that is a symbolic link is read and written through the link;
 // - values no play can produce (level below 1, negative coins or props, stamina
 //   outside 0 ... 5) are brought to the nearest valid value with one warning each;
 //   the level's upper bound is applied by ClampCurLevel once the level count is known.
@@ -61,8 +65,9 @@ public:
     // language); "English" until one is set.
     static void SetLanguageSource(std::function<std::optional<std::string>()> source);
 
-    // True while the last save failed.
+    // True while the last save failed; lastSave says why.
     static bool saveFailed();
+    static const engine::WriteResult& lastSave();
     // Forgets the record and the language source (tests).
     static void Reset();
 
