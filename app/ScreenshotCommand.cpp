@@ -112,27 +112,33 @@ private:
     std::filesystem::path path_;
 };
 
-void ChooseLanguage(engine::Engine& e, const std::string& lang) {
-    if (lang.empty()) return;
+// Loads the shipped terms and sets the texts in `lang` (when given); fails for a
+// language the game does not have.
+void UseLanguage(engine::Engine& e, const std::string& lang) {
     engine::Localization& loc = e.localization();
+    try {
+        loc.LoadShipped();
+    } catch (const engine::LocalizationError& err) {
+        Fail(err.what(), 1);
+    }
+    if (lang.empty()) return;
     if (!loc.HasLanguage(lang)) {
         std::string known;
         for (const std::string& l : loc.languages()) known += (known.empty() ? "" : ", ") + ("'" + l + "'");
         Fail("no language called '" + lang + "' (the game has " + known + ")", 2);
     }
     loc.SetCurrentLanguage(lang);
-    // As a player who chose it in the language list: the list then ticks it too.
-    game::UserDataManager::UserData().CurrentLanguage = lang;
 }
 
-void LoadLanguage(engine::Engine& e, const std::string& lang) {
-    // The game's start-up reloads the table and keeps the language chosen here.
-    try {
-        e.localization().LoadShipped();
-    } catch (const engine::LocalizationError& err) {
-        Fail(err.what(), 1);
-    }
-    ChooseLanguage(e, lang);
+// As a player who chose `lang` in the language list: the save the game starts from
+// holds it, so the game's own start-up runs in it from its first text on.
+void KeepLanguageChoice(engine::Engine& e, const std::string& lang) {
+    if (lang.empty()) return;
+    UseLanguage(e, lang);
+    game::UserDataManager::LoadUserData();
+    game::UserDataManager::UserData().CurrentLanguage = lang;
+    if (const engine::WriteResult saved = game::UserDataManager::SaveUserData(); !saved) Fail(saved.error, 1);
+    game::UserDataManager::Reset();
 }
 
 // The presses, in screen points (origin bottom-left), each after frames that let the
@@ -176,10 +182,11 @@ std::string ReadScenarioFile(const std::string& file) {
 void PictureScenario(const ScreenshotRequest& r, const engine::gl::WindowOptions& options) {
     std::unique_ptr<app::WindowSession> session;
     game::content::ScenarioWatcher watcher;
-    watcher.started = [&](engine::Engine& e) { LoadLanguage(e, r.lang); };
+    watcher.started = [&](engine::Engine& e) { UseLanguage(e, r.lang); };  // a wrong name fails before the steps
     // The window comes once the steps are played: drawing every frame of their settling
     // would only make the picture slow.
     watcher.finished = [&](engine::Engine& e) {
+        UseLanguage(e, r.lang);  // over the scenario player's own, which start-up applied
         std::string error;
         session = app::WindowSession::Open(e, options, &error);
         if (!session) Fail(error, kNoGraphics);
@@ -210,10 +217,11 @@ void TakeScreenshot(const ScreenshotRequest& r) {
 
     engine::Engine e;
     app::ApplyCommonOptions(common, e);
-    LoadLanguage(e, r.lang);
     if (r.scene == "Launch" || game::content::PlayerRoute::IsPlace(r.scene)) {
+        KeepLanguageChoice(e, r.lang);
         app::StartGame(e);  // the game itself, from its start-up on
     } else {
+        UseLanguage(e, r.lang);
         game::content::RegisterDemoScene(e.assets());
         game::content::RegisterBoardSandbox(e.assets());
         game::content::RegisterScreenPreviews(e.assets());
@@ -225,7 +233,6 @@ void TakeScreenshot(const ScreenshotRequest& r) {
     if (!session) Fail(error, kNoGraphics);
     if (game::content::PlayerRoute::IsPlace(r.scene)) {
         if (!game::content::PlayerRoute::Reach(e, r.scene, [&] { session->Frame(kFrame); }, &error)) Fail(error, 1);
-        ChooseLanguage(e, r.lang);  // over anything the flow restored on the way
     }
     FramesThenPicture(e, *session, r);
     game::GameLauncher::ReleaseProcessServices();
