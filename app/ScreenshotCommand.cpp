@@ -34,6 +34,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/localization/Localization.h"
+#include "engine/platform/FolderLock.h"
 #include "game/data/UserDataManager.h"
 #include "game/flow/GameLauncher.h"
 
@@ -217,6 +218,9 @@ void TakeScreenshot(const ScreenshotRequest& r) {
 
     engine::Engine e;
     app::ApplyCommonOptions(common, e);
+    std::string refusal;
+    const auto lock = app::LockDataFolder(e, &refusal);
+    if (!lock) Fail(refusal, 1);
     if (r.scene == "Launch" || game::content::PlayerRoute::IsPlace(r.scene)) {
         KeepLanguageChoice(e, r.lang);
         app::StartGame(e);  // the game itself, from its start-up on

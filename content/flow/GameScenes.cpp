@@ -22,6 +22,7 @@
 #include "game/flow/SceneDefines.h"
 #include "game/level/PhysicalPowerController.h"
 #include "game/ui/LocTerms.h"
+#include "game/ui/SaveFailureNotice.h"
 
 namespace game::content {
 
@@ -55,6 +56,7 @@ void BuildLaunch(engine::Scene& scene) {
 
     GameObject* keep = GameObject::CreateIn(scene, "DontDestroy");
     auto* loader = keep->AddComponent<DontDestroyLoader>();
+    keep->AddComponent<SaveFailureNotice>();  // kept for the whole run with the loader's object
     if (auto audio = assets.Load<engine::ObjectTemplate>(kAudioManagerTemplate))
         loader->dontDestroyTemplates.push_back(audio);
     // One tip banner for the whole game: the hall's refusals ("Insufficient Stamina!")

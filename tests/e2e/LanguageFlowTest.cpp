@@ -1,6 +1,9 @@
-// The game's language from the save (or the device) on every screen and the tips in
-// it, played with the pointer from the launch scene on.
+// The game's language from the save (or the device) on every screen, the tips in it,
+// and the notice a player gets when their game cannot be saved, played with the
+// pointer from the launch scene on.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/localization/Localization.h"
@@ -83,6 +86,24 @@ TEST(LanguageFlowTips, TheHallsRefusalSpeaksThePlayersLanguage) {
     EXPECT_TRUE(game.Until([&] { return game.Shows("体力不足！"); }, "the stamina tip in Chinese", 30));
     EXPECT_FALSE(game.Shows("Insufficient Stamina!"));
     EXPECT_EQ(game.problems(), std::vector<std::string>{});
+}
+
+// A FIFO where the save belongs: the game starts (it does not wait for a writer),
+// tells the player once, and plays on.
+TEST(CannotSaveFlow, ThePlayerIsToldOnceAndPlaysOn) {
+    GameDriver game;
+    std::filesystem::create_directories(game.SavePath().parent_path());
+    ASSERT_EQ(mkfifo(game.SavePath().c_str(), 0644), 0);
+    ASSERT_TRUE(game.Launch());
+    constexpr const char* kNotice = "Your game cannot be saved on this device!";
+    EXPECT_TRUE(game.Until([&] { return game.Shows(kNotice); }, "the notice", 300));
+    EXPECT_TRUE(game.Until([&] { return !game.Shows(kNotice); }, "the notice to fade", 300));
+
+    ASSERT_TRUE(game.Tap("StartDialog/StartBtn"));
+    ASSERT_TRUE(game.Until([&] { return game.Battle() && game.Showing("BattleDialog"); }, "the battle screen"));
+    game.Seconds(3);
+    EXPECT_FALSE(game.Shows(kNotice)) << "told once, not at every failed save";
+    EXPECT_TRUE(std::filesystem::is_fifo(game.SavePath()));
 }
 
 }  // namespace
