@@ -14,8 +14,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,6 +35,7 @@
 #include "engine/platform/FolderLock.h"
 #include "game/data/UserDataManager.h"
 #include "game/flow/GameLauncher.h"
+#include "tools/ToolInput.h"
 
 namespace {
 
@@ -89,7 +88,7 @@ bool ParseSize(const std::string& text, glm::ivec2* size) {
     return true;
 }
 
-void Fail(const std::string& why, int code) {
+[[noreturn]] void Fail(const std::string& why, int code) {
     std::fprintf(stderr, "critter-bench screenshot: %s\n", why.c_str());
     throw CLI::RuntimeError(code);
 }
@@ -171,11 +170,11 @@ void FramesThenPicture(engine::Engine& e, app::WindowSession& session, const Scr
 }
 
 std::string ReadScenarioFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Fail("--scenario " + file + ": cannot be read", 2);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    try {
+        return game::tools::ReadInput(file);
+    } catch (const game::content::ScenarioError& e) {
+        Fail(std::string("--scenario ") + e.what(), 2);
+    }
 }
 
 // The scenario runner plays the steps on an engine of its own (a fresh player, the
