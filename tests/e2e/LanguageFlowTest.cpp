@@ -95,7 +95,7 @@ TEST(CannotSaveFlow, ThePlayerIsToldOnceAndPlaysOn) {
     std::filesystem::create_directories(game.SavePath().parent_path());
     ASSERT_EQ(mkfifo(game.SavePath().c_str(), 0644), 0);
     ASSERT_TRUE(game.Launch());
-    constexpr const char* kNotice = "Your game cannot be saved on this device!";
+    constexpr const char* kNotice = "Progress cannot be saved!";
     EXPECT_TRUE(game.Until([&] { return game.Shows(kNotice); }, "the notice", 300));
     EXPECT_TRUE(game.Until([&] { return !game.Shows(kNotice); }, "the notice to fade", 300));
 

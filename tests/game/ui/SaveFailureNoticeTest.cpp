@@ -13,7 +13,7 @@ namespace {
 using game::UserDataManager;
 namespace fs = std::filesystem;
 
-constexpr const char* kNotice = "Your game cannot be saved on this device!";
+constexpr const char* kNotice = "Progress cannot be saved!";
 
 class SaveFailureNoticeTest : public testing_support::UserDataFixture {
 protected:
@@ -59,7 +59,7 @@ TEST_F(SaveFailureNoticeTest, TellsOncePerSpellOfFailedSavesInThePlayersLanguage
     BlockTheSave();
     UserDataManager::SaveUserData();
     Frame();
-    EXPECT_EQ(tips, (std::vector<std::string>{kNotice, "无法在此设备上保存游戏！"})) << "a new spell is told anew";
+    EXPECT_EQ(tips, (std::vector<std::string>{kNotice, "无法保存游戏进度！"})) << "a new spell is told anew";
 }
 
 TEST_F(SaveFailureNoticeTest, SettingsThatCannotBeSavedAreToldToo) {
