@@ -9,6 +9,9 @@
 #include "content/flow/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/FolderLock.h"
+#include "engine/platform/Platform.h"
+#include "game/data/UserDataManager.h"
 #include "game/flow/GameLauncher.h"
 
 namespace app {
@@ -29,6 +32,27 @@ std::optional<std::string> StartupFailure() {
     return std::nullopt;
 }
 
+std::unique_ptr<engine::FolderLock> LockDataFolder(engine::Engine& e, std::string* refusal) {
+    std::string why;
+    auto lock = engine::FolderLock::Acquire(e.paths().dataDir(), &why);
+    if (!lock && refusal) *refusal = why;
+    return lock;
+}
+
+void CatchQuitSignals() {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, OnQuitSignal);
+}
+
+bool QuitSignalled() { return g_quitSignal != 0; }
+
+std::optional<std::string> UnsavedAtExit(engine::Engine& e) {
+    if (const engine::WriteResult& saved = game::UserDataManager::lastSave(); !saved)
+        return "critter-bench: progress not saved: " + saved.error;
+    if (const engine::WriteResult& saved = e.prefs().lastSave(); !saved)
+        return "critter-bench: settings not saved: " + saved.error;
+    return std::nullopt;
+}
+
 int RunGame(const CommonOptions& options) {
 #ifdef CB_HAVE_WINDOW
     if (!options.headless) return RunWindowedGame(options);
@@ -39,9 +63,14 @@ int RunGame(const CommonOptions& options) {
 
     engine::Engine e;
     ApplyCommonOptions(options, e);
+    std::string refusal;
+    const auto lock = LockDataFolder(e, &refusal);
+    if (!lock) {
+        std::fprintf(stderr, "critter-bench: %s\n", refusal.c_str());
+        return 1;
+    }
     StartGame(e);
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
+    CatchQuitSignals();
 
     // A bounded run (tests, bots) goes as fast as it can; an open-ended one keeps to
     // real time so it does not spin a core.
@@ -49,7 +78,7 @@ int RunGame(const CommonOptions& options) {
     const double start = e.realClock().Seconds();
     int exitCode = 0;
     for (int64_t i = 0; options.frames == 0 || i < options.frames; ++i) {
-        if (g_quitSignal) e.RequestQuit();
+        if (QuitSignalled()) e.RequestQuit();
         if (e.quitRequested()) break;
         e.Tick(kFrame);
         if (auto failure = StartupFailure()) {
@@ -64,6 +93,10 @@ int RunGame(const CommonOptions& options) {
         }
     }
     e.RequestQuit();  // quit notifications and final saves, also after the last frame
+    if (auto unsaved = UnsavedAtExit(e); unsaved && exitCode == 0) {
+        std::fprintf(stderr, "%s\n", unsaved->c_str());
+        exitCode = 1;
+    }
     game::GameLauncher::ReleaseProcessServices();
     return exitCode;
 }

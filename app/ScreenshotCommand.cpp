@@ -14,8 +14,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,8 +32,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/localization/Localization.h"
+#include "engine/platform/FolderLock.h"
 #include "game/data/UserDataManager.h"
 #include "game/flow/GameLauncher.h"
+#include "tools/ToolInput.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ bool ParseSize(const std::string& text, glm::ivec2* size) {
     return true;
 }
 
-void Fail(const std::string& why, int code) {
+[[noreturn]] void Fail(const std::string& why, int code) {
     std::fprintf(stderr, "critter-bench screenshot: %s\n", why.c_str());
     throw CLI::RuntimeError(code);
 }
@@ -112,27 +112,33 @@ private:
     std::filesystem::path path_;
 };
 
-void ChooseLanguage(engine::Engine& e, const std::string& lang) {
-    if (lang.empty()) return;
+// Loads the shipped terms and sets the texts in `lang` (when given); fails for a
+// language the game does not have.
+void UseLanguage(engine::Engine& e, const std::string& lang) {
     engine::Localization& loc = e.localization();
+    try {
+        loc.LoadShipped();
+    } catch (const engine::LocalizationError& err) {
+        Fail(err.what(), 1);
+    }
+    if (lang.empty()) return;
     if (!loc.HasLanguage(lang)) {
         std::string known;
         for (const std::string& l : loc.languages()) known += (known.empty() ? "" : ", ") + ("'" + l + "'");
         Fail("no language called '" + lang + "' (the game has " + known + ")", 2);
     }
     loc.SetCurrentLanguage(lang);
-    // As a player who chose it in the language list: the list then ticks it too.
-    game::UserDataManager::UserData().CurrentLanguage = lang;
 }
 
-void LoadLanguage(engine::Engine& e, const std::string& lang) {
-    // The game's start-up reloads the table and keeps the language chosen here.
-    try {
-        e.localization().LoadShipped();
-    } catch (const engine::LocalizationError& err) {
-        Fail(err.what(), 1);
-    }
-    ChooseLanguage(e, lang);
+// As a player who chose `lang` in the language list: the save the game starts from
+// holds it, so the game's own start-up runs in it from its first text on.
+void KeepLanguageChoice(engine::Engine& e, const std::string& lang) {
+    if (lang.empty()) return;
+    UseLanguage(e, lang);
+    game::UserDataManager::LoadUserData();
+    game::UserDataManager::UserData().CurrentLanguage = lang;
+    if (const engine::WriteResult saved = game::UserDataManager::SaveUserData(); !saved) Fail(saved.error, 1);
+    game::UserDataManager::Reset();
 }
 
 // The presses, in screen points (origin bottom-left), each after frames that let the
@@ -164,11 +170,11 @@ void FramesThenPicture(engine::Engine& e, app::WindowSession& session, const Scr
 }
 
 std::string ReadScenarioFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Fail("--scenario " + file + ": cannot be read", 2);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    try {
+        return game::tools::ReadInput(file);
+    } catch (const game::content::ScenarioError& e) {
+        Fail(std::string("--scenario ") + e.what(), 2);
+    }
 }
 
 // The scenario runner plays the steps on an engine of its own (a fresh player, the
@@ -176,10 +182,11 @@ std::string ReadScenarioFile(const std::string& file) {
 void PictureScenario(const ScreenshotRequest& r, const engine::gl::WindowOptions& options) {
     std::unique_ptr<app::WindowSession> session;
     game::content::ScenarioWatcher watcher;
-    watcher.started = [&](engine::Engine& e) { LoadLanguage(e, r.lang); };
+    watcher.started = [&](engine::Engine& e) { UseLanguage(e, r.lang); };  // a wrong name fails before the steps
     // The window comes once the steps are played: drawing every frame of their settling
     // would only make the picture slow.
     watcher.finished = [&](engine::Engine& e) {
+        UseLanguage(e, r.lang);  // over the scenario player's own, which start-up applied
         std::string error;
         session = app::WindowSession::Open(e, options, &error);
         if (!session) Fail(error, kNoGraphics);
@@ -210,10 +217,14 @@ void TakeScreenshot(const ScreenshotRequest& r) {
 
     engine::Engine e;
     app::ApplyCommonOptions(common, e);
-    LoadLanguage(e, r.lang);
+    std::string refusal;
+    const auto lock = app::LockDataFolder(e, &refusal);
+    if (!lock) Fail(refusal, 1);
     if (r.scene == "Launch" || game::content::PlayerRoute::IsPlace(r.scene)) {
+        KeepLanguageChoice(e, r.lang);
         app::StartGame(e);  // the game itself, from its start-up on
     } else {
+        UseLanguage(e, r.lang);
         game::content::RegisterDemoScene(e.assets());
         game::content::RegisterBoardSandbox(e.assets());
         game::content::RegisterScreenPreviews(e.assets());
@@ -225,7 +236,6 @@ void TakeScreenshot(const ScreenshotRequest& r) {
     if (!session) Fail(error, kNoGraphics);
     if (game::content::PlayerRoute::IsPlace(r.scene)) {
         if (!game::content::PlayerRoute::Reach(e, r.scene, [&] { session->Frame(kFrame); }, &error)) Fail(error, 1);
-        ChooseLanguage(e, r.lang);  // over anything the flow restored on the way
     }
     FramesThenPicture(e, *session, r);
     game::GameLauncher::ReleaseProcessServices();

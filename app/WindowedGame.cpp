@@ -2,7 +2,6 @@
 
 #ifdef CB_HAVE_WINDOW
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 
 #include "app/WindowSession.h"
@@ -15,18 +14,31 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/gl/FramePacer.h"
+#include "engine/platform/FolderLock.h"
 #include "game/flow/GameLauncher.h"
 
 namespace app {
 
 namespace {
-volatile std::sig_atomic_t g_quit = 0;
-void OnQuitSignal(int) { g_quit = 1; }
+
+// Shown over the game's window too, so a player who did not start it from a terminal
+// learns why it stops.
+void Tell(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Critter Bench", message.c_str(), nullptr);
+}
+
 }  // namespace
 
 int RunWindowedGame(const CommonOptions& options) {
     engine::Engine e;
     ApplyCommonOptions(options, e);
+    std::string refusal;
+    const auto lock = LockDataFolder(e, &refusal);
+    if (!lock) {
+        Tell("critter-bench: " + refusal);
+        return 1;
+    }
     engine::gl::WindowOptions windowOptions;
     windowOptions.requireDisplay = true;
     std::string error;
@@ -37,8 +49,7 @@ int RunWindowedGame(const CommonOptions& options) {
     }
     // Sound through SDL2_mixer; without a device it logs once and stays silent.
     e.SetAudioBackend(std::make_unique<engine::SdlAudioBackend>());
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
+    CatchQuitSignals();  // in place of SDL's own, which would only post a quit event
     if (options.demo) {
         game::content::RegisterDemoScene(e.assets());
         e.assets().LoadScene("Demo", engine::LoadSceneMode::Single);
@@ -49,14 +60,11 @@ int RunWindowedGame(const CommonOptions& options) {
     engine::gl::FramePacer pacer(e.realClock());
     float dt = 1.0f / float(std::max(e.targetFrameRate(), 1));
     for (int64_t i = 0; options.frames == 0 || i < options.frames; ++i) {
-        if (g_quit) e.RequestQuit();
+        if (QuitSignalled()) e.RequestQuit();
         if (e.quitRequested()) break;
         session->Frame(dt);
         if (auto failure = StartupFailure()) {
-            std::fprintf(stderr, "%s\n", failure->c_str());
-            // Shown over the game's window too, so a player who did not start it from a
-            // terminal learns why it stops.
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Critter Bench", failure->c_str(), nullptr);
+            Tell(*failure);
             e.RequestQuit();
             game::GameLauncher::ReleaseProcessServices();
             return 1;
@@ -66,8 +74,10 @@ int RunWindowedGame(const CommonOptions& options) {
         dt = float(std::min(pacer.Wait(e.targetFrameRate()), 0.1));
     }
     e.RequestQuit();
+    const auto unsaved = UnsavedAtExit(e);
+    if (unsaved) std::fprintf(stderr, "%s\n", unsaved->c_str());
     game::GameLauncher::ReleaseProcessServices();
-    return 0;
+    return unsaved ? 1 : 0;
 }
 
 }  // namespace app

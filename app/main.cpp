@@ -5,6 +5,8 @@
 // reads the shared options from app::Options(), and signals a non-zero exit by throwing
 // CLI::RuntimeError(code).
 #include <cstdio>
+#include <exception>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -45,6 +47,14 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "critter-bench: %s (see --help)\n", e.what());
         return 2;
+    } catch (const std::exception& e) {
+        // The last line of defence: whatever a tool did not foresee ends in one line, not
+        // an abort.
+        std::string line = e.what();
+        for (char& c : line)
+            if (c == '\n' || c == '\r') c = ' ';
+        std::fprintf(stderr, "critter-bench: %s\n", line.c_str());
+        return 1;
     }
     if (!cli.get_subcommands().empty()) return 0;  // a tool ran
     return app::RunGame(app::Options());

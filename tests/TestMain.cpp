@@ -35,6 +35,11 @@ int main(int argc, char** argv) {
     testing::UnitTest::GetInstance()->listeners().Append(new FreshFoldersPerTest(scratch));
     setenv("CB_DATA_DIR", (scratch / "data").c_str(), 0);
     setenv("CB_CONFIG_DIR", (scratch / "config").c_str(), 0);
+    // The game follows the machine's language; tests start from a machine that names
+    // none (English), whatever the machine running them uses. Tests of other languages
+    // set them on the engine's device or on the command line's environment.
+    setenv("LANG", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
     // Only warnings and errors: tests assert on those, and info lines are noise here.
     spdlog::set_level(spdlog::level::warn);
     const int result = RUN_ALL_TESTS();

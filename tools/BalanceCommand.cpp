@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 
 #include "content/campaign/BotPlayer.h"
 #include "content/scenario/Scenario.h"
+#include "content/scenario/ScenarioRunner.h"
 #include "engine/core/Log.h"
 #include "game/campaign/BalanceReport.h"
+#include "tools/ToolInput.h"
 
 namespace {
 
@@ -130,7 +133,7 @@ void RegisterBalanceCommand(CLI::App& app) {
     static std::string out;
     static int jobs = 1;
     cmd->add_option("--levels", levels, "Levels A-B")->required();
-    cmd->add_option("--runs", runs, "Games per level")->check(CLI::PositiveNumber);
+    cmd->add_option("--runs", runs, "Games per level")->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cmd->add_option("--seed", seed, "Seed of each level's first game; game i uses seed + i");
     cmd->add_option("--jobs", jobs, "Worker processes measuring levels side by side (the numbers do not depend on it)")
         ->check(CLI::Range(1, 64));
@@ -147,6 +150,9 @@ void RegisterBalanceCommand(CLI::App& app) {
         report.command = "critter-bench balance --levels " + levels + " --runs " + std::to_string(runs) + " --seed " +
                          std::to_string(seed) + (jobs > 1 ? " --jobs " + std::to_string(jobs) : "") + " --out " + out;
         try {
+            if (auto past = game::tools::SeedsPastTheEnd(seed, runs, "--runs")) throw game::content::ScenarioError(*past);
+            if (auto missing = game::content::LevelsOutsideTheCampaign(first, last))
+                throw game::content::ScenarioError(*missing);
             if (jobs > 1) {
                 report.levels = MeasureInParallel(first, last, std::min(jobs, last - first + 1), runs, seed);
                 for (const auto& l : report.levels)

@@ -2,12 +2,15 @@
 
 #include <cstdio>
 #include <iostream>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "content/campaign/BotPlayer.h"
 #include "content/scenario/Scenario.h"
+#include "content/scenario/ScenarioRunner.h"
 #include "engine/core/Log.h"
+#include "tools/ToolInput.h"
 
 void RegisterBotCommand(CLI::App& app) {
     auto* cmd = app.add_subcommand("bot", "Let the balancing bot play a level headless");
@@ -15,8 +18,8 @@ void RegisterBotCommand(CLI::App& app) {
     static int runs = 1;
     static int seed = 1;
     static bool json = false;
-    cmd->add_option("--level", level, "Level to play")->required()->check(CLI::PositiveNumber);
-    cmd->add_option("--runs", runs, "Number of games")->check(CLI::PositiveNumber);
+    cmd->add_option("--level", level, "Level to play")->required()->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    cmd->add_option("--runs", runs, "Number of games")->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cmd->add_option("--seed", seed, "Seed of the first game; game i uses seed + i");
     cmd->add_flag("--json", json, "Print the runs as one JSON object");
     cmd->callback([] {
@@ -24,6 +27,9 @@ void RegisterBotCommand(CLI::App& app) {
         spdlog::set_level(spdlog::level::err);
         nlohmann::ordered_json out{{"level", level}, {"runs", nlohmann::ordered_json::array()}};
         try {
+            if (auto past = game::tools::SeedsPastTheEnd(seed, runs, "--runs")) throw game::content::ScenarioError(*past);
+            if (auto missing = game::content::LevelsOutsideTheCampaign(level, level))
+                throw game::content::ScenarioError(*missing);
             for (int i = 0; i < runs; ++i) {
                 const auto run = game::content::BotPlayer::Play(level, seed + i);
                 if (json) {

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <limits>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +14,8 @@
 #include "content/soak/NoisyPlay.h"
 #include "content/soak/PlayRecord.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "tools/ToolInput.h"
 
 namespace {
 
@@ -23,14 +25,21 @@ using game::content::ScenarioError;
 using nlohmann::json;
 
 json ReadJson(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScenarioError(file + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::string text = game::tools::ReadInput(file);
     try {
-        return json::parse(text.str());
+        return json::parse(text);
     } catch (const json::exception& e) {
         throw ScenarioError(file + ": not JSON: " + e.what());
+    }
+}
+
+// A play record's problems are named with its file.
+ReplayReport ReplayFile(const std::string& file) {
+    const json record = ReadJson(file);
+    try {
+        return PlayRecord::Replay(record);
+    } catch (const ScenarioError& e) {
+        throw ScenarioError(file + ": " + e.what());
     }
 }
 
@@ -42,12 +51,18 @@ struct Options {
     std::string save;  // folder for the random plays' records
 };
 
+// Before any play, so a folder that cannot be made costs no time.
+void MakeSaveFolder(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) throw ScenarioError("--save " + folder + ": cannot make the folder: " + ec.message());
+    if (!std::filesystem::is_directory(folder, ec)) throw ScenarioError("--save " + folder + ": is not a folder");
+}
+
 void Save(const json& record, const std::string& folder, std::uint32_t seed) {
-    std::filesystem::create_directories(folder);
     const std::filesystem::path file = std::filesystem::path(folder) / ("noisy-" + std::to_string(seed) + ".json");
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << record.dump() << "\n";
-    if (!out) throw ScenarioError(file.string() + ": cannot be written");
+    if (const engine::WriteResult written = engine::AtomicFile::Write(file, record.dump() + "\n"); !written)
+        throw ScenarioError(written.error);
 }
 
 int Run(const Options& o) {
@@ -64,7 +79,9 @@ int Run(const Options& o) {
             std::cout << name << ": " << r.divergences << " divergent steps, first at step " << r.firstDivergentStep
                       << "\n";
     };
-    for (const std::string& file : o.files) count(PlayRecord::Replay(ReadJson(file)), file);
+    if (auto past = game::tools::SeedsPastTheEnd(o.seed, o.noisy, "--noisy")) throw ScenarioError(*past);
+    if (!o.save.empty()) MakeSaveFolder(o.save);
+    for (const std::string& file : o.files) count(ReplayFile(file), file);
     for (int i = 0; i < o.noisy; ++i) {
         const std::uint32_t seed = o.seed + static_cast<std::uint32_t>(i);
         const json record = PlayRecord::Record(game::content::NoisyPlay::Make(seed));
@@ -83,7 +100,8 @@ void RegisterReplayCommand(CLI::App& app) {
     static Options o;
     cmd->add_option("FILE", o.files, "Play records (JSON)");
     cmd->add_option("--record", o.record, "Print the play record of this scenario file instead");
-    cmd->add_option("--noisy", o.noisy, "Also record and replay this many random players' plays");
+    cmd->add_option("--noisy", o.noisy, "Also record and replay this many random players' plays")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     cmd->add_option("--seed", o.seed, "First seed of the random plays");
     cmd->add_option("--save", o.save, "Also write the random plays' records into this folder (noisy-SEED.json)");
     cmd->callback([] {

@@ -1,24 +1,19 @@
 #include "tools/ScenarioCommand.h"
 
-#include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include "content/scenario/Scenario.h"
 #include "content/scenario/ScenarioRunner.h"
 #include "engine/core/Log.h"
+#include "tools/ToolInput.h"
 
 namespace {
 
-std::string ReadInput(const std::string& file) {
+std::string ReadScenarioText(const std::string& file) {
     if (file == "-") return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw game::content::ScenarioError(file + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return game::tools::ReadInput(file);
 }
 
 }  // namespace
@@ -32,7 +27,7 @@ void RegisterScenarioCommand(CLI::App& app) {
         engine::log::Init();
         spdlog::set_level(spdlog::level::err);
         try {
-            const auto scenario = game::content::ReadScenario(ReadInput(file));
+            const auto scenario = game::content::ReadScenario(ReadScenarioText(file));
             std::cout << game::content::RunScenario(scenario).dump() << "\n";
         } catch (const game::content::ScenarioError& e) {
             std::string line = e.what();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 
 #include "content/soak/GameSoak.h"
 #include "engine/core/Log.h"
@@ -46,7 +47,7 @@ void RegisterSoakCommand(CLI::App& app) {
     static int plays = 100;
     static std::uint32_t seed = 1;
     cmd->add_option("--plays", plays, "Plays (one level each, from its start to its end or to the hall)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cmd->add_option("--seed", seed, "Seed of the bot's noise and of the game's random source");
     cmd->callback([] {
         engine::log::Init();

@@ -15,11 +15,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/localization/Localize.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameLauncher.h"
 #include "game/flow/HallScene.h"
 #include "game/flow/SceneDefines.h"
 #include "game/level/PhysicalPowerController.h"
+#include "game/ui/LocTerms.h"
+#include "game/ui/SaveFailureNotice.h"
 
 namespace game::content {
 
@@ -36,7 +39,9 @@ void BuildLaunch(engine::Scene& scene) {
     GameObject* canvas = GameObject::CreateIn(scene, "LoadingCanvas");
     canvas->AddComponent<engine::Canvas>();
     Panel(canvas->transform(), "Backdrop", {0.5f, 0.5f}, {1080, 1920}, {0, 0}, kBackdrop, 0)->rectTransform().Stretch(0);
-    Label(canvas->transform(), "Critter Bench", 96, kInk)->rectTransform().Place({0.5f, 0.5f}, {1000, 200}, {0, 240});
+    engine::Text* title = Label(canvas->transform(), "", 96, kInk);
+    title->rectTransform().Place({0.5f, 0.5f}, {1000, 200}, {0, 240});
+    title->gameObject().AddComponent<engine::Localize>()->SetTerm(std::string(LocTerms::Loading::GameNane));
     auto* track = Panel(canvas->transform(), "Track", {0.5f, 0.0f}, {760, 44}, {0, 360}, {0.93f, 0.86f, 0.78f, 1}, 22);
     auto* fill = Panel(track->transform(), "Fill", {0.5f, 0.5f}, {760, 44}, {0, 0}, {0.42f, 0.78f, 0.46f, 1}, 22);
     fill->SetType(engine::ImageType::Filled);
@@ -51,6 +56,7 @@ void BuildLaunch(engine::Scene& scene) {
 
     GameObject* keep = GameObject::CreateIn(scene, "DontDestroy");
     auto* loader = keep->AddComponent<DontDestroyLoader>();
+    keep->AddComponent<SaveFailureNotice>();  // kept for the whole run with the loader's object
     if (auto audio = assets.Load<engine::ObjectTemplate>(kAudioManagerTemplate))
         loader->dontDestroyTemplates.push_back(audio);
     // One tip banner for the whole game: the hall's refusals ("Insufficient Stamina!")

@@ -162,6 +162,10 @@ struct FreshServices {
     }
 };
 
+std::string NoSuchLevel(int level, int count) {
+    return "level " + std::to_string(level) + " does not exist: the campaign has levels 1 to " + std::to_string(count);
+}
+
 std::string Name(DrinkType kind) { return std::string(EnumName(kind)); }
 std::string CellText(GridIndex i) { return std::to_string(i.row) + "," + std::to_string(i.column); }
 
@@ -296,6 +300,10 @@ private:
             if (t > kStartLimitSeconds) throw ScenarioError("the game's start-up did not reach the hall");
             engine_.Tick(kSettleFrame);
         }
+        // Start-up brings a level beyond the campaign back to its last one, which is not
+        // the level asked for.
+        if (const int count = ConfigManager::Instance().MaxLevel; scenario_.level > count)
+            throw ScenarioError(NoSuchLevel(scenario_.level, count));
         // A scenario reports no analytics.
         AnalyticsUtil::EventSender = [](const std::string&, const std::string&) {};
         if (!scenario_.layout) ConfigManager::Instance().StuffConfigData.clear();
@@ -661,6 +669,21 @@ private:
 }  // namespace
 
 json RunScenario(const Scenario& scenario, const ScenarioWatcher& watcher) { return Run(scenario, watcher).Play(); }
+
+int CampaignLevelCount() {
+    engine::Engine engine;  // its asset store lists the shipped tables
+    try {
+        return ConfigManager::ReadLevelCount();
+    } catch (const ConfigError& e) {
+        throw ScenarioError(std::string("the campaign's levels cannot be counted: ") + e.what());
+    }
+}
+
+std::optional<std::string> LevelsOutsideTheCampaign(int first, int last) {
+    const int count = CampaignLevelCount();
+    if (first >= 1 && last <= count) return std::nullopt;
+    return NoSuchLevel(first < 1 ? first : last, count);
+}
 
 class ScenarioSession::Impl : public Run {
 public:

@@ -15,6 +15,8 @@
 // start, without the scenario's board.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -39,9 +41,17 @@ struct ScenarioWatcher {
     std::function<void(engine::Engine&)> closing;
 };
 
-// {"steps":[snapshot...]}; ScenarioError for a step that cannot be played or a level
-// whose tables cannot be read.
+// {"steps":[snapshot...]}; ScenarioError for a step that cannot be played, a level
+// beyond the campaign or a level whose tables cannot be read.
 nlohmann::json RunScenario(const Scenario& scenario, const ScenarioWatcher& watcher = {});
+
+// The number of levels of the shipped campaign (its "LevelCount" table); ScenarioError
+// when it cannot be read.
+int CampaignLevelCount();
+// Nothing when the levels first ... last are all levels of the campaign; otherwise the
+// one-line reason, naming the first level that is not. For tools that check a whole
+// range before playing any of it.
+std::optional<std::string> LevelsOutsideTheCampaign(int first, int last);
 
 // A scenario's level held open for a caller that chooses the steps as play goes on (the
 // balancing bot): the same engine, services, tables and steps as RunScenario.

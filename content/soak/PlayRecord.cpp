@@ -42,19 +42,27 @@ json PlayRecord::Record(const json& scenario) {
 }
 
 ReplayReport PlayRecord::Replay(const json& record) {
-    if (!record.is_object() || record.value("format", "") != kFormat)
+    const auto format = record.is_object() ? record.find("format") : record.end();
+    if (!record.is_object() || format == record.end() || !format->is_string() || *format != kFormat)
         throw ScenarioError(std::string("not a play record (\"format\" must be \"") + kFormat + "\")");
-    if (!record.contains("scenario") || !record.contains("hashes") || !record["hashes"].is_array())
-        throw ScenarioError("a play record needs \"scenario\" and a \"hashes\" list");
-    const json& recorded = record["hashes"];
-    const std::vector<std::uint64_t> now = PlayHashes(record["scenario"]);
+    const auto scenario = record.find("scenario");
+    if (scenario == record.end() || !scenario->is_object())
+        throw ScenarioError("a play record's \"scenario\" must be an object");
+    const auto hashes = record.find("hashes");
+    if (hashes == record.end() || !hashes->is_array())
+        throw ScenarioError("a play record's \"hashes\" must be a list");
+    for (size_t i = 0; i < hashes->size(); ++i)
+        if (!(*hashes)[i].is_string())
+            throw ScenarioError("a play record's hash " + std::to_string(i + 1) + " must be a text of hex digits");
+    const json& recorded = *hashes;
+    const std::vector<std::uint64_t> now = PlayHashes(*scenario);
     if (now.size() != recorded.size())
         throw ScenarioError("the record lists " + std::to_string(recorded.size()) + " hashes for " +
                             std::to_string(now.size()) + " steps");
     ReplayReport report;
     report.steps = static_cast<int>(now.size());
     for (size_t i = 0; i < now.size(); ++i) {
-        if (recorded[i].is_string() && recorded[i].get<std::string>() == Hex(now[i])) continue;
+        if (recorded[i].get<std::string>() == Hex(now[i])) continue;
         ++report.divergences;
         if (report.firstDivergentStep == 0) report.firstDivergentStep = static_cast<int>(i) + 1;
     }

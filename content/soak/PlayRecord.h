@@ -36,8 +36,8 @@ public:
     // scenario that cannot be read or played.
     static nlohmann::json Record(const nlohmann::json& scenario);
     // Plays the record's scenario again and compares every step's hash. ScenarioError
-    // for a record that is malformed (also when its step count differs from its
-    // scenario's).
+    // for a record that is malformed: a member missing or of the wrong type (a hash that
+    // is not a text), or a step count that differs from its scenario's.
     static ReplayReport Replay(const nlohmann::json& record);
 
     static std::uint64_t StateHash(const nlohmann::json& snapshot);

@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localize.h"
-#include "engine/platform/Preferences.h"
 
 namespace engine {
 
@@ -83,15 +82,6 @@ void Localization::LoadShipped() {
     } catch (const LocalizationError& e) {
         throw LocalizationError(text->file().string() + ": " + e.what());
     }
-    const std::string remembered = Engine::Get().prefs().GetString(kLanguagePref);
-    if (!remembered.empty() && remembered != current_) {
-        if (HasLanguage(remembered)) {
-            current_ = remembered;
-            RelocalizeAll();
-        } else {
-            log::Warn("localisation: the remembered language '{}' is not in the table; starting in {}", remembered, current_);
-        }
-    }
 }
 
 bool Localization::HasLanguage(std::string_view language) const {
@@ -106,9 +96,6 @@ void Localization::SetCurrentLanguage(const std::string& language) {
     if (language == current_) return;
     current_ = language;
     RelocalizeAll();
-    Preferences& prefs = Engine::Get().prefs();
-    prefs.SetString(kLanguagePref, language);
-    prefs.Save();
 }
 
 bool Localization::HasTerm(std::string_view key) const { return texts_.find(key) != texts_.end(); }

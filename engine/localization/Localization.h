@@ -3,11 +3,9 @@
 // first column is the term key and whose other columns are one language each, named by
 // their header ("English", "Chinese (Simplified)"); the enabled languages in column
 // order; the current language, at first the first column's. Setting the current
-// language re-applies the term of every live Localize component at once.
-//
-// The service remembers the language it was last set to in the engine's preferences
-// (kLanguagePref), and the game's table starts in it, so a player who chose a language
-// finds it again at the next start.
+// language re-applies the term of every live Localize component at once. Which
+// language to run in is the game's to say (it keeps the player's choice); the service
+// remembers nothing between runs.
 //
 // Texts may hold positional parameters {0}, {1}, ... that Format fills; "{{" and "}}"
 // stand for literal braces.
@@ -34,18 +32,16 @@ public:
     void LoadTable(std::string_view csv);
     // Reads the table from a file; throws LocalizationError naming the file if it cannot.
     void LoadFile(const std::string& path);
-    // The game's table: the text asset kShippedTable (assets/localization), in the
-    // remembered language when the table still has it. Throws LocalizationError when
-    // the table is missing or malformed.
+    // The game's table: the text asset kShippedTable (assets/localization). The current
+    // language stays when the table has it. Throws LocalizationError when the table is
+    // missing or malformed.
     static constexpr const char* kShippedTable = "LocalizationTerms";
-    static constexpr const char* kLanguagePref = "Localization/Language";
     void LoadShipped();
 
     const std::vector<std::string>& languages() const { return languages_; }
     bool HasLanguage(std::string_view language) const;
     const std::string& currentLanguage() const { return current_; }
-    // Unknown languages are refused with a warning and change nothing; a change is
-    // remembered (and the preferences saved at once).
+    // Unknown languages are refused with a warning and change nothing.
     void SetCurrentLanguage(const std::string& language);
 
     // Every term key, in table order.

@@ -23,7 +23,9 @@ void Localize::OnLocalize() {
     if (term_.empty() || term_ == "none") return;
     Localization& loc = Engine::Get().localization();
     if (!loc.HasTerm(term_)) {
-        log::Warn("localisation: label '{}' names the unknown term '{}'", gameObject().name(), term_);
+        // Before any table is loaded a label waits quietly: loading one re-applies it.
+        if (!loc.termNames().empty())
+            log::Warn("localisation: label '{}' names the unknown term '{}'", gameObject().name(), term_);
         return;
     }
     auto* label = GetComponent<Text>();

@@ -3,7 +3,8 @@
 // picks the label's font variant) and keeps the Text label on its object showing that
 // term in the current language, re-applying it whenever the language changes. The term
 // "none" or an empty term leaves the label alone, for labels the code fills itself. A
-// term the service does not know leaves the label's text as it was and logs a warning.
+// term the service does not know leaves the label's text as it was and logs a warning;
+// before the service has any terms at all, the label simply waits for them.
 // A label the code formats with values keeps them as parameters, so a language switch
 // (or the label being shown again) writes the new language's text with the same values
 // instead of the bare term.

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -32,6 +33,42 @@ std::filesystem::path TempPathFor(const std::filesystem::path& target) {
     return target.string() + fmt::format("{}{}-{}", kTempMark, static_cast<long>(::getpid()), counter++);
 }
 
+// The same limit as the system's own resolution of a path.
+constexpr int kMaxLinks = 40;
+
+// The path at the end of `path`'s chain of symbolic links (`path` itself when it is
+// not a link); nothing, with the reason, for a loop or a link that cannot be read.
+std::optional<std::filesystem::path> FollowLinks(std::filesystem::path path, std::string& why) {
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+        const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+        if (ec) {
+            why = fmt::format("cannot read the link {}: {}", path.string(), ec.message());
+            return std::nullopt;
+        }
+        path = to.is_absolute() ? to : path.parent_path() / to;
+    }
+    why = fmt::format("too many levels of symbolic links at {}", path.string());
+    return std::nullopt;
+}
+
+// Why the thing at `target` (where `requested` leads) must not be replaced, or nothing
+// when it is a regular file or absent.
+std::optional<std::string> NotReplaceable(const std::filesystem::path& requested, const std::filesystem::path& target) {
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(target, ec);
+    if (ec || st.type() == std::filesystem::file_type::not_found || std::filesystem::is_regular_file(st))
+        return std::nullopt;
+    const char* kind = std::filesystem::is_directory(st) ? "a directory"
+                       : std::filesystem::is_fifo(st)    ? "a FIFO"
+                       : std::filesystem::is_character_file(st) || std::filesystem::is_block_file(st) ? "a device"
+                       : std::filesystem::is_socket(st)  ? "a socket"
+                                                          : "not a regular file";
+    if (target == requested) return fmt::format("it is {}, not a file; it is left as it is", kind);
+    return fmt::format("it leads to {}, which is {}, not a file; both are left as they are", target.string(), kind);
+}
+
 }  // namespace
 
 const FileOps& FileOps::System() {
@@ -46,8 +83,14 @@ const FileOps& FileOps::System() {
     return ops;
 }
 
-WriteResult AtomicFile::Write(const std::filesystem::path& path, std::string_view content, const FileOps& ops) {
-    auto fail = [&](std::string what) { return WriteResult{false, fmt::format("cannot save {}: {}", path.string(), what)}; };
+WriteResult AtomicFile::Write(const std::filesystem::path& requested, std::string_view content, const FileOps& ops) {
+    auto fail = [&](std::string what) { return WriteResult{false, fmt::format("cannot save {}: {}", requested.string(), what)}; };
+
+    std::string why;
+    const std::optional<std::filesystem::path> target = FollowLinks(requested, why);
+    if (!target) return fail(why);
+    if (auto refused = NotReplaceable(requested, *target)) return fail(*refused);
+    const std::filesystem::path& path = *target;
 
     const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::error_code ec;
@@ -96,7 +139,11 @@ WriteResult AtomicFile::Write(const std::filesystem::path& path, std::string_vie
     return {};
 }
 
-void AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
+void AtomicFile::RemoveLeftovers(const std::filesystem::path& requested) {
+    std::string why;
+    const std::optional<std::filesystem::path> target = FollowLinks(requested, why);
+    if (!target) return;
+    const std::filesystem::path& path = *target;
     const std::string prefix = path.filename().string() + std::string(kTempMark);
     const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::error_code ec;

@@ -6,6 +6,12 @@
 // Every failure is reported with a message naming the file and the system error; on
 // failure the previous file is left untouched and the temporary file is removed.
 //
+// A path that is a symbolic link is written through: the file at the end of the chain
+// of links is replaced and the links stay as they are, so a save kept elsewhere through
+// a link stays there. Only a regular file (or nothing) is ever replaced: a directory, a
+// FIFO, a device or a socket standing at the path (or at the end of its links) makes the
+// write fail and is left alone.
+//
 // The system calls go through FileOps so tests can make any one of them fail.
 #include <sys/types.h>
 
@@ -38,11 +44,13 @@ struct WriteResult {
 
 class AtomicFile {
 public:
-    // Replaces `path` with `content`, creating missing parent folders.
+    // Replaces `path` (or the file its links lead to) with `content`, creating missing
+    // parent folders.
     static WriteResult Write(const std::filesystem::path& path, std::string_view content,
                              const FileOps& ops = FileOps::System());
     // Removes temporary files that writes of `path` interrupted by a crash left behind.
-    // Call it before the first write of a run (one process owns each file).
+    // Call it before the first write of a run, while no other process can be writing
+    // the file (the game holds its data folder's FolderLock).
     static void RemoveLeftovers(const std::filesystem::path& path);
 };
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <SDL.h>
+
 namespace engine {
 
 namespace {
@@ -45,6 +47,15 @@ void DetectGraphics(DeviceInfo& info) {
     }
 }
 
+std::vector<std::string> DetectLocales() {
+    std::vector<std::string> out;
+    SDL_Locale* locales = SDL_GetPreferredLocales();  // null when the system names none
+    for (const SDL_Locale* l = locales; l && l->language; ++l)
+        out.push_back(l->country ? std::string(l->language) + "_" + l->country : std::string(l->language));
+    SDL_free(locales);
+    return out;
+}
+
 }  // namespace
 
 void DeviceInfo::SetGraphics(int vendorId, std::string vendor, int memoryMB) {
@@ -62,6 +73,7 @@ DeviceInfo DeviceInfo::Detect() {
     if (pages > 0 && pageSize > 0)
         info.systemMemoryMB_ = static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
     DetectGraphics(info);
+    info.preferredLocales_ = DetectLocales();
     return info;
 }
 

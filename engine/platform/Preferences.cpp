@@ -1,12 +1,11 @@
 #include "engine/platform/Preferences.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileText.h"
 #include "engine/platform/MoveAside.h"
 
 namespace engine {
@@ -20,22 +19,23 @@ void Preferences::EnsureLoaded() {
 }
 
 void Preferences::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = in ? nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false)
-                            : nlohmann::json(nlohmann::json::value_t::discarded);
+    const FileText file = ReadFileText(file_, kMaxFileBytes);
+    if (file.status == FileText::Status::Missing) return;
+    if (file.status == FileText::Status::NotAFile) {
+        // Not a file of ours to move or replace: saving fails until it is gone.
+        log::Warn("preferences file {} {}; leaving it as it is and using defaults", file_.string(), file.problem);
+        return;
+    }
+    const nlohmann::json doc = file.ok() ? nlohmann::json::parse(file.text, nullptr, /*allow_exceptions=*/false)
+                                         : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!doc.is_object()) {
+        const std::string what = file.ok() ? "is unreadable" : file.problem;
         std::string why;
         if (auto moved = MoveAside(file_, now_(), &why))
-            log::Warn("preferences file {} is unreadable; moved it to {} and using defaults", file_.string(),
-                      moved->string());
+            log::Warn("preferences file {} {}; moved it to {} and using defaults", file_.string(), what, moved->string());
         else
-            log::Warn("preferences file {} is unreadable and could not be moved aside ({}); using defaults",
-                      file_.string(), why);
+            log::Warn("preferences file {} {} and could not be moved aside ({}); using defaults", file_.string(), what,
+                      why);
         return;
     }
     int skipped = 0;
@@ -93,12 +93,12 @@ WriteResult Preferences::Save() {
     if (!dirty_) return {};
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, v] : values_) std::visit([&, &k = key](const auto& x) { doc[k] = x; }, v);
-    WriteResult r = AtomicFile::Write(file_, doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
-    if (r)
+    lastSave_ = AtomicFile::Write(file_, doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    if (lastSave_)
         dirty_ = false;
     else
-        log::Error("preferences not saved: {}", r.error);
-    return r;
+        log::Error("preferences not saved: {}", lastSave_.error);
+    return lastSave_;
 }
 
 }  // namespace engine

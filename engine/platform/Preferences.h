@@ -1,9 +1,11 @@
 #pragma once
 // The game's key-value preferences (ints, floats and strings), kept in memory and
 // persisted as one JSON file, written atomically. The file is read on first use.
-// A file that cannot be read as preferences is moved aside (MoveAside) with one
-// warning, and every key starts from its default; the game never refuses to start
-// over its settings.
+// A file that cannot be read as preferences (or is larger than kMaxFileBytes) is moved
+// aside (MoveAside) with one warning, and every key starts from its default; the game
+// never refuses to start over its settings. Something that is not a file at all (a
+// directory, a FIFO, a link to a device) is left where it is, with one warning: every
+// key starts from its default and saving fails until it is gone.
 //
 // Reading a key as a type other than the one it was stored with gives the default,
 // as a missing key does. Changes live in memory until Save().
@@ -22,6 +24,8 @@ class Preferences {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
     static constexpr const char* kFileName = "prefs.json";
+    // Larger files are not preferences of ours (the save has the same limit).
+    static constexpr size_t kMaxFileBytes = 1 << 20;
 
     explicit Preferences(std::filesystem::path file, Clock now = std::chrono::system_clock::now);
 
@@ -38,6 +42,8 @@ public:
     // logged and returned; the values stay in memory and the next Save tries again.
     WriteResult Save();
     bool dirty() const { return dirty_; }
+    // The outcome of the last Save that had something to write (ok before the first).
+    const WriteResult& lastSave() const { return lastSave_; }
     const std::filesystem::path& file() const { return file_; }
 
 private:
@@ -53,6 +59,7 @@ private:
     std::map<std::string, Value> values_;
     bool loaded_ = false;
     bool dirty_ = false;
+    WriteResult lastSave_;
 };
 
 }  // namespace engine

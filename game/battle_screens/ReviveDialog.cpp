@@ -12,6 +12,7 @@
 #include "game/platform/FirebaseManager.h"
 #include "game/ui/CoinText.h"
 #include "game/ui/DialogUtil.h"
+#include "game/ui/LocTerms.h"
 #include "game/ui/PlayerTips.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void ReviveDialog::InitCoinNum() {
 void ReviveDialog::OnClickReviveBtn() {
     // The revive costs its price: the coins shown on the button are the coins it takes.
     if (!ConfigManager::Instance().OnCoinNumChange(GameDefine::subCoin)) {
-        PlayerTips::Show("Insufficient Coins!", 0);
+        PlayerTips::Show(LocTerms::Tips::InsufficientCoins, 0);
         OnClickCloseBtn();
         return;
     }

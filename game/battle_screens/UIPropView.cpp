@@ -25,6 +25,7 @@
 #include "game/flow/AssetLoader.h"
 #include "game/level/BattleController.h"
 #include "game/level/PropManager.h"
+#include "game/ui/LocTerms.h"
 #include "game/ui/PlayerTips.h"
 
 namespace game {
@@ -89,7 +90,7 @@ void UIPropView::OnClick(int pressed) {
     index = pressed;
     if (UIPropItem* item = Item(index)) {
         if (!CheckState()) {
-            if (item->propState != PropState::Lock) PlayerTips::Show(kNoCoinsTip, 0);
+            if (item->propState != PropState::Lock) PlayerTips::Show(LocTerms::Tips::InsufficientCoins, 0);
             index = kClose;  // nothing changes: the bar stays as it is
             return;
         }

@@ -41,7 +41,6 @@ public:
     static constexpr const char* kArrowAddress = "ArrowGroup";
     static constexpr glm::vec3 kArrowPos{0.0f, 1.39f, 0.0f};
     static constexpr double kRefreshDelaySeconds = 0.1;
-    static constexpr const char* kNoCoinsTip = "Insufficient Coins!";
     // The buttons' indices for OnClick; the props' equal their PropType values.
     static constexpr int kClose = 0;
 

@@ -1,8 +1,8 @@
 #include "game/data/CsvHelper.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "engine/platform/FileText.h"
 
 namespace game {
 
@@ -149,14 +149,10 @@ void Fail(std::string_view table, int line, const std::string& reason) {
 }  // namespace csv
 
 std::string CsvHelper::LoadFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) csv::Fail(path.string(), 0, "is a directory, not a table file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) csv::Fail(path.string(), 0, "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) csv::Fail(path.string(), 0, "cannot be read");
-    std::string content = std::move(text).str();
+    engine::FileText file = engine::ReadFileText(path, kMaxFileBytes);
+    if (file.status == engine::FileText::Status::Missing) csv::Fail(path.string(), 0, "cannot be read");
+    if (!file.ok()) csv::Fail(path.string(), 0, file.problem);
+    std::string content = std::move(file.text);
     if (content.rfind("\xEF\xBB\xBF", 0) == 0) content.erase(0, 3);
     return content;
 }

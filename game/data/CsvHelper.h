@@ -156,7 +156,8 @@ public:
     }
 
     // Reads the file (UTF-8, a byte order mark skipped) and parses it; the path names
-    // the table in errors, and an unreadable file is a CsvError too.
+    // the table in errors, and an unreadable file is a CsvError too: missing, not a
+    // regular file (a FIFO is refused, not waited on) or larger than kMaxFileBytes.
     template <CsvRecord T>
     static std::vector<T> ReadFile(const std::filesystem::path& path, char note = '#') {
         return ReadContent<T>(LoadFile(path), path.string(), note);
@@ -168,6 +169,7 @@ public:
         (csv::Refect<T>(), ...);
     }
 
+    static constexpr size_t kMaxFileBytes = 64 << 20;
     static std::string LoadFile(const std::filesystem::path& path);
 };
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileText.h"
 #include "engine/platform/MoveAside.h"
 #include "engine/platform/Paths.h"
 #include "game/data/UserDataJson.h"
@@ -29,7 +28,7 @@ struct State {
     std::optional<LevelHold> levelHold;
     int batchDepth = 0;
     bool batchPending = false;
-    bool saveFailed = false;
+    engine::WriteResult lastSave;
 };
 
 State& S() {
@@ -48,27 +47,6 @@ std::chrono::system_clock::time_point WallNow() {
 }
 
 std::filesystem::path FilePath() { return std::filesystem::path(UserDataManager::UserPath()) / UserDataManager::kFileName; }
-
-// The file's text, or nothing with the reason.
-std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = "it cannot be opened";
-        return std::nullopt;
-    }
-    std::string text(UserDataManager::kMaxFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) {
-        why = "reading it failed";
-        return std::nullopt;
-    }
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > UserDataManager::kMaxFileBytes) {
-        why = "it is far larger than a saved record";
-        return std::nullopt;
-    }
-    return text;
-}
 
 ::game::UserData FirstStartRecord() {
     return ::game::UserData::FirstStart(S().language ? S().language() : std::optional<std::string>("English"));
@@ -119,17 +97,24 @@ void UserDataManager::LoadUserData() {
     const auto path = FilePath();
     engine::AtomicFile::RemoveLeftovers(path);
     S().levelHold.reset();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec) && !ec) {
+    const engine::FileText file = engine::ReadFileText(path, kMaxFileBytes);
+    if (file.status == engine::FileText::Status::Missing) {
         FirstInitData();
         SaveUserData();
         return;
     }
-    std::string why;
+    if (file.status == engine::FileText::Status::NotAFile) {
+        // No record can be in it, and it is not ours to move or replace: play goes on
+        // from new data, and every save fails (and says so) until it is gone.
+        engine::log::Warn("save file {} {}; leaving it as it is and starting from new data", path.string(), file.problem);
+        FirstInitData();
+        SaveUserData();
+        return;
+    }
+    std::string why = file.problem;
     std::vector<std::string> repairs;
-    std::optional<std::string> text = ReadWhole(path, why);
     std::optional<::game::UserData> loaded;
-    if (text) loaded = UserDataJson::Read(*text, FirstStartRecord(), &repairs, &why);
+    if (file.ok()) loaded = UserDataJson::Read(file.text, FirstStartRecord(), &repairs, &why);
     if (!loaded) {
         std::string moveError;
         if (auto aside = engine::MoveAside(path, WallNow(), &moveError))
@@ -143,7 +128,7 @@ void UserDataManager::LoadUserData() {
         return;
     }
     S().data = *loaded;
-    if (!repairs.empty()) KeepRepaired(path, *text, repairs);
+    if (!repairs.empty()) KeepRepaired(path, file.text, repairs);
 }
 
 void UserDataManager::ClampCurLevel(int levelCount) {
@@ -187,10 +172,10 @@ engine::WriteResult UserDataManager::Write() {
     engine::WriteResult r = engine::AtomicFile::Write(FilePath(), UserDataJson::Write(Stored(d)));
     if (!r) {
         engine::log::Error("progress not saved ({}); keeping it in memory and trying again at the next save", r.error);
-    } else if (S().saveFailed) {
+    } else if (!S().lastSave) {
         engine::log::Info("progress saved again after an earlier failure");
     }
-    S().saveFailed = !r.ok;
+    S().lastSave = r;
     return r;
 }
 
@@ -253,7 +238,8 @@ void UserDataManager::SetStaminaTimerSource(std::function<std::optional<float>()
     S().staminaTimer = std::move(source);
 }
 
-bool UserDataManager::saveFailed() { return S().saveFailed; }
+bool UserDataManager::saveFailed() { return !S().lastSave; }
+const engine::WriteResult& UserDataManager::lastSave() { return S().lastSave; }
 
 void UserDataManager::Reset() { S() = State{}; }
 

@@ -9,6 +9,10 @@
 // - a file that cannot be read as a record at all (not a JSON object) is moved aside
 //   under a time-stamped name with one warning, and the game starts from first-start
 //   data;
+// - something that is not a file in place of the save (a directory, a FIFO, a link to
+//   a device) is neither read nor moved nor replaced: the game starts from first-start
+//   data with one warning, and its saves fail until the path is free again;
+// - a save that is a symbolic link is read and written through the link;
 // - a record with damaged members is repaired member by member (UserDataJson): each
 //   repair is one warning naming the member, every other member is kept, the file as
 //   read is kept beside the save as "UserInfo.json.before-repair-<time stamp>", and the
@@ -95,8 +99,9 @@ public:
         SaveBatch& operator=(const SaveBatch&) = delete;
     };
 
-    // True while the last save failed.
+    // True while the last save failed; lastSave says why.
     static bool saveFailed();
+    static const engine::WriteResult& lastSave();
     // Forgets the record, the sources and any batch (tests).
     static void Reset();
 

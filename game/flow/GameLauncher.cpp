@@ -18,6 +18,7 @@
 #include "game/platform/FirebaseManager.h"
 #include "game/platform/PlatformAPI.h"
 #include "game/ui/DialogUtil.h"
+#include "game/ui/GameLanguage.h"
 #include "game/battle_screens/BattleScreens.h"
 
 namespace game {
@@ -75,7 +76,11 @@ engine::Task<> GameLauncher::RunStartup() {
         dontDestroyLoader->Load();
 
         Begin("user data");
+        UserDataManager::SetLanguageSource([] { return std::optional<std::string>(GameLanguage::SystemDefault()); });
         UserDataManager::LoadUserData();
+
+        Begin("language");
+        GameLanguage::Apply();
 
         Begin("analytics");
         FirebaseManager::Instance().Init();

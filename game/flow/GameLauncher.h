@@ -3,8 +3,9 @@
 //   1 the platform bridge (Initialize, HidePlatformSplash)   2 the target frame rate
 //   3 this object kept across scene changes   4 the quality level for the device
 //   5 the asset store (Startup::OnStart, awaited)   6 the process-wide objects
-//   7 the user data   8 analytics   9 haptics   10 the game's dialog pipeline
-//   11 the instantiation library   12 onInitCompleted
+//   7 the user data, then the language it holds (the shipped terms are loaded here, so
+//     no text shows in another language first)   8 analytics   9 haptics
+//   10 the game's dialog pipeline   11 the instantiation library   12 onInitCompleted
 // and then, as onInitCompleted's listener, OnInitDone: the configuration, the loading
 // bar, and the hall as the single scene.
 //

@@ -6,7 +6,6 @@
 #include "engine/async/Wait.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/localization/Localization.h"
 
 namespace game {
 
@@ -19,7 +18,6 @@ engine::Task<> Startup::OnStart() {
                                  " holds no tables (set CB_ASSETS_DIR to the game's assets folder)");
     if (loggable)
         for (const std::string& address : addresses) engine::log::Info("asset {}", address);
-    engine::Engine::Get().localization().LoadShipped();
     co_await engine::NextFrame();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // Brings up the asset store before anything is loaded from it: applies the start-up
 // switches, lists the assets folder (the store's version list of shipped tables) and
-// completes on a later frame, as the store's initialisation is asynchronous; the
-// localisation service gets the shipped terms from it. An
-// assets folder without any table stops start-up with a message naming the folder.
+// completes on a later frame, as the store's initialisation is asynchronous. An assets
+// folder without any table stops start-up with a message naming the folder.
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 

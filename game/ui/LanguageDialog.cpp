@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
-#include "game/data/UserDataManager.h"
 #include "game/ui/AnimatedButton.h"
+#include "game/ui/GameLanguage.h"
 #include "game/ui/LanguageView.h"
 
 namespace game {
@@ -49,7 +49,7 @@ void LanguageDialog::InitLanguageView(const std::string& language) {
 void LanguageDialog::SelectLanguage(const std::string& language) {
     for (auto& [name, view] : languageViewDic)
         if (view) view->Selected(language);
-    engine::Engine::Get().localization().SetCurrentLanguage(language);
+    GameLanguage::Choose(language);
 }
 
 void LanguageDialog::Clear() {
@@ -59,9 +59,8 @@ void LanguageDialog::Clear() {
 }
 
 void LanguageDialog::OnClickCloseBtn() {
-    const std::string& current = engine::Engine::Get().localization().currentLanguage();
-    engine::log::Info("{}", current);
-    UserDataManager::UserData().CurrentLanguage = current;
+    // The choice was kept (and saved) when it was made.
+    engine::log::Info("{}", engine::Engine::Get().localization().currentLanguage());
     Clear();
     Close();
 }

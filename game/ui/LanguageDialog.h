@@ -1,8 +1,8 @@
 #pragma once
 // The language list: one row per language the localisation service offers, in its
-// order. Choosing a row switches every localised text at once; closing the list keeps
-// the chosen language in the user data (saved with the next save) and removes the rows,
-// so the next opening builds them anew.
+// order. Choosing a row switches every localised text at once and keeps the choice in
+// the user data, saved at once (GameLanguage::Choose); closing the list removes the
+// rows, so the next opening builds them anew.
 #include <map>
 #include <memory>
 #include <string>

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/UserDataManager.h"
 #include "game/ui/AnimatedButton.h"
 #include "game/ui/LanguageConst.h"
 
@@ -19,8 +18,8 @@ void LanguageView::Init(const std::string& lang, std::function<void(const std::s
     auto it = dic.find(language);
     if (it == dic.end()) engine::log::Error("language list: no display name for '{}'", language);
     if (languageText) languageText->SetText(it != dic.end() ? it->second : language);
-    // Before the player ever chose, the language the service runs in is the chosen one.
-    Selected(UserDataManager::UserData().CurrentLanguage.value_or(engine::Engine::Get().localization().currentLanguage()));
+    // The language the texts are in: the player's choice, or what stands for it (GameLanguage).
+    Selected(engine::Engine::Get().localization().currentLanguage());
     if (selectBtn) selectBtn->onClick().Add(CallBack(this, &LanguageView::OnClickChangeBtn));
 }
 

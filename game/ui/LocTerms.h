@@ -39,14 +39,21 @@ struct LocTerms {
         static constexpr std::string_view VibrationOffTxt = "SettingUI/VibrationOffTxt";
         static constexpr std::string_view VibrationOnTxt = "SettingUI/VibrationOnTxt";
     };
+    // The short messages of the tip banner.
+    struct Tips {
+        static constexpr std::string_view InsufficientCoins = "Tips/InsufficientCoins";
+        static constexpr std::string_view InsufficientStamina = "Tips/InsufficientStamina";
+        static constexpr std::string_view SaveFailed = "Tips/SaveFailed";
+    };
 
     // Every key above, for checks that the shipped table covers them.
-    static constexpr std::array<std::string_view, 20> All{
+    static constexpr std::array<std::string_view, 23> All{
         BattleUI::LevelTips,       ContinueUI::DefeatTips,     ContinueUI::NextBtn,       ContinueUI::PurchaseBtn,
         ContinueUI::ReviveTips,    ContinueUI::TryAgainBtn,    ContinueUI::VictoryTips,   LanguagePanel::Chinese__Simplified_,
         LanguagePanel::English,    Loading::GameNane,          Loading::LoadingText,      MainUI::LevelTips,
         MainUI::StartBtn,          SettingUI::LanguageBtn,     SettingUI::LanguageTitle,  SettingUI::MusicTxt,
         SettingUI::PaivacyPolicyBtn, SettingUI::SoundFxTxt,    SettingUI::VibrationOffTxt, SettingUI::VibrationOnTxt,
+        Tips::InsufficientCoins,   Tips::InsufficientStamina,  Tips::SaveFailed,
     };
 };
 

@@ -1,6 +1,7 @@
 #include "game/ui/PlayerTips.h"
 
 #include "engine/core/Log.h"
+#include "game/ui/LocalizedFormat.h"
 
 namespace game {
 
@@ -9,7 +10,9 @@ std::function<void(const std::string&, double)>& PlayerTips::show() {
     return f;
 }
 
-void PlayerTips::Show(const std::string& text, double duration) {
+void PlayerTips::Show(std::string_view term, double duration) {
+    const std::string text = LocalizedFormat(std::string(term), {});
+    if (text.empty()) return;
     if (show())
         show()(text, duration);
     else

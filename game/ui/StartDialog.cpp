@@ -6,6 +6,7 @@
 #include "game/ui/AnimatedButton.h"
 #include "game/ui/CoinText.h"
 #include "game/ui/DialogUtil.h"
+#include "game/ui/LocTerms.h"
 #include "game/ui/PlayerTips.h"
 #include "game/ui/SettingDialog.h"
 
@@ -37,7 +38,7 @@ void StartDialog::SetLevel() {
 
 void StartDialog::OnStartBtnClick() {
     if (UserDataManager::UserData().PhysicalPower == 0) {
-        PlayerTips::Show("Insufficient Stamina!", 0);
+        PlayerTips::Show(LocTerms::Tips::InsufficientStamina, 0);
         return;
     }
     // Hold the context: the action switches scenes and may close this dialog.

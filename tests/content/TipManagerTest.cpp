@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Text.h"
+#include "game/ui/LocTerms.h"
 
 namespace game {
 namespace {
@@ -59,6 +61,24 @@ TEST_F(TipManagerTest, TwoLineMessageGetsNarrowerMargins) {
     ASSERT_GT(tips->textDescrip->lineCount(), 1);
     EXPECT_FLOAT_EQ(tips->verticalLayoutGroup->padding.z, TipManager::kPaddingSeveralLines);
     EXPECT_FLOAT_EQ(tips->verticalLayoutGroup->padding.w, TipManager::kPaddingSeveralLines);
+}
+
+// The banner holds one line whole: every message the game sends it fits on one, in
+// every language.
+TEST_F(TipManagerTest, EveryTipOfTheGameFitsOnOneLineInEveryLanguage) {
+    e.localization().LoadShipped();
+    int tipsSeen = 0;
+    for (std::string_view term : LocTerms::All) {
+        if (!term.starts_with("Tips/")) continue;
+        ++tipsSeen;
+        for (const std::string& language : e.localization().languages()) {
+            e.localization().SetCurrentLanguage(language);
+            const std::string text = e.localization().Translate(term);
+            tips->ShowTip(text, 0.0);
+            EXPECT_EQ(tips->textDescrip->lineCount(), 1) << text;
+        }
+    }
+    EXPECT_GE(tipsSeen, 3);
 }
 
 TEST_F(TipManagerTest, NewMessageRestartsTheAnimation) {

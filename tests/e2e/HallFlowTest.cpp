@@ -98,6 +98,9 @@ TEST_F(HallFlowTest, TheLanguageSwitchChangesEveryVisibleLabelInTheHallAndTheBat
     ASSERT_TRUE(game.Showing("LanguageDialog"));
     ASSERT_TRUE(game.TapText("简体中文"));
     EXPECT_EQ(loc.currentLanguage(), "Chinese (Simplified)");
+    game::UserData chosen;
+    ASSERT_TRUE(game.ReadSave(&chosen));
+    EXPECT_EQ(chosen.CurrentLanguage, "Chinese (Simplified)") << "the choice is on disk as soon as it is made";
     EXPECT_TRUE(game.Shows("选择语言"));
     EXPECT_TRUE(game.Shows("开始"));  // the start page beneath switched at once
     EXPECT_EQ(leftovers.In(game, loc), std::vector<std::string>{});
@@ -115,7 +118,6 @@ TEST_F(HallFlowTest, TheLanguageSwitchChangesEveryVisibleLabelInTheHallAndTheBat
     EXPECT_TRUE(game.Shows("第1关"));
     EXPECT_EQ(leftovers.In(game, loc), std::vector<std::string>{});
 
-    // The choice is kept in memory and goes to disk with the next save: closing the game.
     game.Quit();
     game::UserData saved;
     ASSERT_TRUE(game.ReadSave(&saved));

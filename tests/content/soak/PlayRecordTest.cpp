@@ -49,7 +49,17 @@ TEST(PlayRecord, MalformedRecordsAreRefused) {
     shortList["hashes"].erase(shortList["hashes"].size() - 1);
     json badScenario = good;
     badScenario["scenario"]["speed"] = 2;
-    for (const json& bad : {noFormat, shortList, badScenario, json::array()})
+    // Members of the wrong type: refused as malformed, never a crash or a divergence.
+    auto with = [&](const char* member, json value) {
+        json bad = good;
+        bad[member] = std::move(value);
+        return bad;
+    };
+    json numberHash = good;
+    numberHash["hashes"][1] = 7;
+    for (const json& bad : {noFormat, shortList, badScenario, json::array(), with("format", 5), with("format", nullptr),
+                            with("scenario", 5), with("scenario", json::array()), with("hashes", "0123"),
+                            with("hashes", json::object()), numberHash})
         EXPECT_THROW(PlayRecord::Replay(bad), ScenarioError) << bad.dump().substr(0, 80);
 }
 

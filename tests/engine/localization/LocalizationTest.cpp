@@ -81,6 +81,20 @@ TEST(Localization, SwitchingTheLanguageRelocalisesEveryLiveLabel) {
     EXPECT_NE(warnings[0].find("Menu/Missing"), std::string::npos);
 }
 
+TEST(Localization, ALabelMadeBeforeAnyTableWaitsQuietlyAndIsFilledWhenOneLoads) {
+    Engine e;
+    std::vector<std::string> warnings;
+    log::Capture cap([&](auto, const std::string& s) { warnings.push_back(s); });
+    auto* title = GameObject::Create("title");
+    auto* label = title->AddComponent<Text>();
+    title->AddComponent<Localize>()->SetTerm("Menu/Start");
+    EXPECT_EQ(label->text(), "");
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+
+    e.localization().LoadTable(kTable);
+    EXPECT_EQ(label->text(), "Start");
+}
+
 TEST(Localization, TheShippedTableHasBothLanguagesForEveryTerm) {
     Engine e;
     Localization& loc = e.localization();
@@ -95,22 +109,18 @@ TEST(Localization, TheShippedTableHasBothLanguagesForEveryTerm) {
     EXPECT_THROW(loc.LoadFile("/nonexistent/terms.csv"), LocalizationError);
 }
 
-TEST(Localization, TheChosenLanguageIsWhereTheNextStartBegins) {
+// The game keeps the player's language (in the saved record); the service keeps none.
+TEST(Localization, ReloadingKeepsTheLanguageAndNothingIsRememberedBetweenRuns) {
     {
         Engine e;
         e.localization().LoadShipped();
         EXPECT_EQ(e.localization().currentLanguage(), "English");
         e.localization().SetCurrentLanguage("Chinese (Simplified)");
+        e.localization().LoadShipped();
+        EXPECT_EQ(e.localization().currentLanguage(), "Chinese (Simplified)");
+        EXPECT_FALSE(e.prefs().dirty());
     }
     Engine next;  // a later start on the same folders
     next.localization().LoadShipped();
-    EXPECT_EQ(next.localization().currentLanguage(), "Chinese (Simplified)");
-
-    next.prefs().SetString(Localization::kLanguagePref, "Klingon");  // a table that dropped it
-    std::vector<std::string> warnings;
-    log::Capture cap([&](auto, const std::string& s) { warnings.push_back(s); });
-    next.localization().LoadShipped();
-    EXPECT_EQ(next.localization().currentLanguage(), "Chinese (Simplified)");
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("Klingon"), std::string::npos);
+    EXPECT_EQ(next.localization().currentLanguage(), "English");
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -142,5 +143,77 @@ TEST(AtomicFile, ReportsAFolderThatCannotBeCreated) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("cannot create folder"), std::string::npos) << result.error;
 }
+
+TEST(AtomicFile, WritesThroughLinksToTheFileTheyLeadToAndKeepsTheLinks) {
+    TempDir dir;
+    const auto real = dir / "cloud" / "save.json";
+    WriteFile(real, "old");
+    std::filesystem::create_directories(dir / "game");
+    std::filesystem::create_symlink("../cloud/save.json", dir / "game" / "hop");
+    std::filesystem::create_symlink("hop", dir / "game" / "save.json");  // a chain of two relative links
+
+    ASSERT_TRUE(AtomicFile::Write(dir / "game" / "save.json", "new"));
+    EXPECT_EQ(ReadFile(real), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "game" / "save.json"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "game" / "hop"));
+    EXPECT_EQ(FileCount(dir / "cloud"), 1u) << "the temporary file went where the file is, and is gone";
+    EXPECT_EQ(FileCount(dir / "game"), 2u);
+
+    // A link to a file not made yet makes it there.
+    std::filesystem::create_symlink("../cloud/later.json", dir / "game" / "later.json");
+    ASSERT_TRUE(AtomicFile::Write(dir / "game" / "later.json", "made"));
+    EXPECT_EQ(ReadFile(dir / "cloud" / "later.json"), "made");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "game" / "later.json"));
+
+    // Leftovers of a crashed write are looked for beside the file, not beside the link.
+    WriteFile(dir / "cloud" / "save.json.tmp-1-0", "half");
+    AtomicFile::RemoveLeftovers(dir / "game" / "save.json");
+    EXPECT_FALSE(std::filesystem::exists(dir / "cloud" / "save.json.tmp-1-0"));
+    EXPECT_EQ(ReadFile(real), "new");
+}
+
+// Only a regular file is ever replaced: whatever else stands at the path is refused
+// with a reason and left exactly as it was.
+struct NotAFile {
+    const char* name;
+    void (*make)(const std::filesystem::path&);
+    const char* reason;
+};
+
+void PrintTo(const NotAFile& c, std::ostream* os) { *os << c.name; }
+
+const NotAFile kNotFiles[] = {
+    {"directory", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); },
+     "it is a directory, not a file"},
+    {"fifo", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "is a FIFO, not a file"},
+    {"link_to_a_device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); },
+     "leads to /dev/null, which is a device, not a file"},
+    {"loop_of_links",
+     [](const std::filesystem::path& p) {
+         std::filesystem::create_symlink(p.filename().string() + "-b", p);
+         std::filesystem::create_symlink(p.filename(), p.string() + "-b");
+     },
+     "too many levels of symbolic links"},
+};
+
+class AtomicFileNotAFile : public testing::TestWithParam<NotAFile> {};
+
+TEST_P(AtomicFileNotAFile, IsRefusedAndLeftAsItIs) {
+    TempDir dir;
+    const auto path = dir / "save.json";
+    GetParam().make(path);
+    const auto before = std::filesystem::symlink_status(path).type();
+    const size_t entries = FileCount(dir.path());
+
+    const auto result = AtomicFile::Write(path, "record");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("cannot save " + path.string()), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find(GetParam().reason), std::string::npos) << result.error;
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
+    EXPECT_EQ(FileCount(dir.path()), entries) << "no temporary file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtThePath, AtomicFileNotAFile, testing::ValuesIn(kNotFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

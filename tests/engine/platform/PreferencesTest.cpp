@@ -1,5 +1,7 @@
 #include "engine/platform/Preferences.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
@@ -88,6 +90,58 @@ TEST(Preferences, FailedSaveKeepsValuesAndRetriesLater) {
     std::filesystem::remove(dir / "cfg");
     EXPECT_TRUE(p.Save());
     EXPECT_EQ(Preferences(dir / "cfg" / "prefs.json").GetInt("vibrate_switch", 1), 0);
+}
+
+TEST(Preferences, AFileLargerThanTheLimitIsMovedAsideWithoutReadingItWhole) {
+    TempDir dir;
+    const auto file = dir / "prefs.json";
+    WriteFile(file, "{\"k\":\"" + std::string(Preferences::kMaxFileBytes, 'x') + "\"}");
+    std::vector<std::string> warnings;
+    engine::log::Capture cap([&](auto level, const std::string& line) {
+        if (level == spdlog::level::warn) warnings.push_back(line);
+    });
+    Preferences p(file);
+    EXPECT_EQ(p.GetString("k", "default"), "default");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("larger than"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("moved it to"), std::string::npos) << warnings[0];
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// Something that is not a file in place of the preferences: read as none, left alone,
+// and every save fails (and says so) until it is gone.
+TEST(Preferences, WhatIsNotAFileGivesDefaultsIsLeftAloneAndSavesFailUntilItGoes) {
+    const std::pair<const char*, void (*)(const std::filesystem::path&)> things[] = {
+        {"directory", [](const std::filesystem::path& p) { std::filesystem::create_directories(p); }},
+        {"FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    };
+    for (const auto& [name, make] : things) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const auto file = dir / "prefs.json";
+        make(file);
+        const auto before = std::filesystem::symlink_status(file).type();
+        std::vector<std::string> warnings;
+        engine::log::Capture cap([&](auto level, const std::string& line) {
+            if (level == spdlog::level::warn) warnings.push_back(line);
+        });
+        Preferences p(file);
+        EXPECT_EQ(p.GetInt("game_bgm_on", 1), 1);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("not a file; leaving it as it is"), std::string::npos) << warnings[0];
+
+        p.SetInt("game_bgm_on", 0);
+        EXPECT_FALSE(p.Save().ok);
+        EXPECT_FALSE(p.lastSave().ok);
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+        EXPECT_EQ(p.GetInt("game_bgm_on", 1), 0) << "the value stays in memory";
+
+        std::filesystem::remove_all(file);
+        EXPECT_TRUE(p.Save().ok);
+        EXPECT_TRUE(p.lastSave().ok);
+        EXPECT_EQ(Preferences(file).GetInt("game_bgm_on", 1), 0);
+    }
 }
 
 }  // namespace

@@ -22,6 +22,13 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
     EXPECT_EQ(EncodeUtf8(U"简体中文"), "简体中文");
 }
 
+TEST(Utf8, WellFormedTextIsTextThatDecodesWithoutReplacements) {
+    for (const char* good : {"", "plain", "a\xC3\xA9\xE4\xB8\xAD", "\xF0\x9F\x90\xB1", "\xEF\xBF\xBD"})
+        EXPECT_TRUE(IsValidUtf8(good)) << good;
+    for (const char* bad : {"\xFF", "ok\xFE", "\xE4\xB8", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80"})
+        EXPECT_FALSE(IsValidUtf8(bad)) << bad;
+}
+
 TEST(FontLibrary, FindsTheLatinAndTheCjkFontAndFallsBackPerCharacter) {
     FontLibrary& fonts = FontLibrary::Get();
     ASSERT_TRUE(fonts.available());

@@ -20,6 +20,7 @@
 #include "game/level/AudioManager.h"
 #include "game/ui/DialogUtil.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ui/AnimatedButton.h"
 #include "game/ui/StartDialog.h"
 
@@ -75,8 +76,9 @@ TEST_F(LaunchTest, StartUpRunsInOrderAndEndsInTheHallWithItsStartPage) {
     ASSERT_FALSE(GameLauncher::StartupError()) << *GameLauncher::StartupError();
     EXPECT_EQ(launcher->steps(),
               (std::vector<std::string>{"platform bridge", "frame rate", "keep launcher", "quality level", "asset store",
-                                        "process-wide objects", "user data", "analytics", "haptics", "dialog pipeline",
-                                        "instantiation library", "init completed", "configuration", "loading bar"}));
+                                        "process-wide objects", "user data", "language", "analytics", "haptics",
+                                        "dialog pipeline", "instantiation library", "init completed", "configuration",
+                                        "loading bar"}));
     EXPECT_EQ(engine.targetFrameRate(), 30);
     EXPECT_GE(engine.qualityLevel(), 1);
     EXPECT_EQ(static_cast<engine::DesktopHaptics&>(engine.platform().haptics()).initCount(), 1);
@@ -139,6 +141,29 @@ TEST_F(LaunchTest, APressOnTheStartButtonEntersTheBattle) {
     Frames(3);
     EXPECT_EQ(SceneLoader::CurrentScene(), "Battle");
     Frames(30);  // the battle screen's icons arrive before the game is taken down
+}
+
+// The texts of the launch screen, frame by frame: the title is in the player's
+// language whenever it shows, never first in another one.
+TEST_F(LaunchTest, TheLaunchTitleShowsOnlyInTheSavedLanguage) {
+    game::UserDataManager::FirstInitData();
+    game::UserDataManager::UserData().CurrentLanguage = "Chinese (Simplified)";
+    ASSERT_TRUE(game::UserDataManager::SaveUserData());
+    game::UserDataManager::Reset();
+
+    RegisterScenes();
+    engine.assets().LoadScene("Launch", engine::LoadSceneMode::Single);
+    bool shown = false;
+    for (int frame = 1; frame <= 3; ++frame) {
+        Frames(1);
+        engine.ForEachActiveComponent([&](engine::Component& c) {
+            const auto* label = dynamic_cast<engine::Text*>(&c);
+            if (!label) return;
+            EXPECT_NE(label->text(), "Critter Bench") << "frame " << frame;
+            shown = shown || label->text() == "萌宠工作台";
+        });
+    }
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(LaunchTest, WithoutStaminaTheStartButtonLeavesTheHall) {
