@@ -44,7 +44,7 @@ Json ToJson(const V& value) {
 
 template <class T>
 void PrintTable(const std::string& file) {
-    const std::vector<T> records = game::CsvHelper::ReadFile<T>(file);
+    const std::vector<T> records = game::CsvHelper::ReadFile<T>(file, '#', game::CsvMode::Strict);
     Json out = Json::array();
     for (const T& record : records) {
         Json object = Json::object();

@@ -290,6 +290,8 @@ private:
             if (t > kStartLimitSeconds) throw ScenarioError("the game's start-up did not reach the hall");
             engine_.Tick(kSettleFrame);
         }
+        // A level whose tables are refused is never started: the refusal is the run's answer.
+        if (const auto& refusal = ConfigManager::Instance().LevelRefusal()) throw ScenarioError(*refusal);
         // A scenario reports no analytics.
         AnalyticsUtil::EventSender = [](const std::string&, const std::string&) {};
         if (!scenario_.layout) ConfigManager::Instance().StuffConfigData.clear();

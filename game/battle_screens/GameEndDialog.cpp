@@ -38,6 +38,12 @@ void GameEndDialog::CreditReward() {
 }
 
 void GameEndDialog::OnNextBtnClick() {
+    // The level after this victory was refused: there is nothing to go on to, and the
+    // hall says why.
+    if (ConfigManager::Instance().LevelRefusal()) {
+        OnClickHome();
+        return;
+    }
     CreditReward();
     EventManager::Instance().BroadCast(EventEnum::OnNextLevel);
     Close();

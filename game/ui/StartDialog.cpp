@@ -1,11 +1,16 @@
 #include "game/ui/StartDialog.h"
 
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Text.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/UserDataManager.h"
 #include "game/ui/AnimatedButton.h"
 #include "game/ui/CoinText.h"
 #include "game/ui/DialogUtil.h"
+#include "game/ui/LocTerms.h"
 #include "game/ui/PlayerTips.h"
 #include "game/ui/SettingDialog.h"
 
@@ -16,6 +21,8 @@ void StartDialog::Show() {
     if (coinText) coinText->SetText(CoinText::Format(user.CoinNum));
     if (energyText) energyText->SetText(std::to_string(user.PhysicalPower));
     SetLevel();
+    // A level refused on the way here (at start-up, or as the next one after a victory).
+    if (ConfigManager::Instance().TakeUntoldRefusal()) TellLevelNotLoaded();
     if (startBtn) startBtn->onClick().Add(CallBack(this, &StartDialog::OnStartBtnClick));
     if (settingBtn) settingBtn->onClick().Add(CallBack(this, &StartDialog::OnSettingBtnClick));
     if (addLevelBtn) addLevelBtn->onClick().Add(CallBack(this, &StartDialog::OnAddLevelBtnClick));
@@ -36,6 +43,10 @@ void StartDialog::SetLevel() {
 }
 
 void StartDialog::OnStartBtnClick() {
+    if (!ConfigManager::Instance().LevelLoaded()) {
+        TellLevelNotLoaded();
+        return;
+    }
     if (UserDataManager::UserData().PhysicalPower == 0) {
         PlayerTips::Show("Insufficient Stamina!", 0);
         return;
@@ -49,9 +60,13 @@ void StartDialog::OnSettingBtnClick() { DialogUtil::ShowDialog<SettingDialog>(Di
 
 void StartDialog::StepLevel(int step) {
     ConfigManager& config = ConfigManager::Instance();
-    UserDataManager::OnPassCurLevel(config.MaxLevel, step);
+    const int level = std::max(1, std::min(UserDataManager::UserData().CurLevel + step, config.MaxLevel));
+    if (!config.MoveToLevel(level) && config.TakeUntoldRefusal()) TellLevelNotLoaded();
     SetLevel();
-    config.LoadCurLevel();
+}
+
+void StartDialog::TellLevelNotLoaded() {
+    PlayerTips::Show(engine::Engine::Get().localization().Translate(LocTerms::MainUI::LevelNotLoaded), 0);
 }
 
 }  // namespace game

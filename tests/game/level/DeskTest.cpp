@@ -35,7 +35,7 @@ TEST(DeskDrinkCount, WalksTheWeightsInAscendingOrder) {
 }
 
 TEST_F(DeskTest, FillingsKeepTheFirstWeightOfACountAndSortByWeight) {
-    Level("0,0,2,\"3|0.5,2|0.2,3|0.1,x|1\",0\n0,1,1,,0\n");
+    Level("0,0,2,\"3|0.5,2|0.2,3|0.1\",0\n0,1,1,,0\n");
     Start();
     EXPECT_EQ(ctrl->drinkDic, (std::vector<std::pair<int, float>>{{2, 0.2f}, {3, 0.5f}}));
     EXPECT_EQ(ctrl->CurTargetDrinkDataBase, (std::map<int, int>{{0, 48}, {1, 42}}));
