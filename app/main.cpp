@@ -17,6 +17,7 @@
 #include "tools/SoakCommand.h"
 #include "tools/BalanceCommand.h"
 #include "tools/BotCommand.h"
+#include "tools/CheckDataCommand.h"
 #ifdef CB_HAVE_WINDOW
 #include "app/ScreenshotCommand.h"
 #endif
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     RegisterSoakCommand(cli);
     RegisterBotCommand(cli);
     RegisterBalanceCommand(cli);
+    RegisterCheckDataCommand(cli);
 #ifdef CB_HAVE_WINDOW
     RegisterScreenshotCommand(cli);
 #endif
