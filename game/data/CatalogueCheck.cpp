@@ -3,19 +3,13 @@
 #include <map>
 #include <sstream>
 
-#include "game/board/DrinkType.h"
+#include "game/data/LevelCheck.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kMaxColourComponent = 255.0f;
-
-bool IsKind(int id) {
-    for (const auto& [kind, name] : EnumNames<DrinkType>::entries)
-        if (static_cast<int>(kind) == id) return true;
-    return false;
-}
 
 std::string Number(float value) {
     std::ostringstream out;
@@ -35,7 +29,7 @@ TableFindings CatalogueCheck::Animals(const ConfigTable<AnimalConfigData>& anima
     for (size_t i = 0; i < animals.records.size(); ++i) {
         const AnimalConfigData& animal = animals.records[i];
         const int line = animals.LineOf(i);
-        if (!IsKind(animal.Id))
+        if (!LevelCheck::IsKind(animal.Id))
             out.push_back(
                 Refusal(animals.file, line, "Id", std::to_string(animal.Id) + " is no figure or obstacle kind"));
         else if (const auto [first, added] = lineOfKind.emplace(animal.Id, line); !added)

@@ -168,7 +168,7 @@ Pair<int, int> ConfigManager::GetStuff(int rowId, int colId) const {
         if (row.RowID != rowId + 1) continue;
         const std::string* cell = row.Column(colId);
         if (!cell || cell->empty()) return kNone;
-        if (auto parsed = StuffConfigData::ParseCell(*cell)) return *parsed;
+        if (auto parsed = LevelCheck::ParseCell(*cell)) return *parsed;
         throw ConfigError(GameDefine::StuffNameBase + std::to_string(UserDataManager::UserData().CurLevel) +
                           ": \"" + *cell + "\" is not a layout cell");
     }

@@ -106,7 +106,7 @@ private:
     // The obstacle of a non-empty cell that loads; nothing for an empty or refused one.
     std::optional<Pair<int, int>> ReadCell(const std::string& text, int line, const std::string& column) {
         if (text.empty()) return std::nullopt;
-        const std::optional<Pair<int, int>> cell = StuffConfigData::ParseCell(text);
+        const std::optional<Pair<int, int>> cell = LevelCheck::ParseCell(text);
         if (!cell) {
             findings_.Refuse(line, column,
                              Quoted(text) + " is not an obstacle (Box, Grass, LockBox), a bar and a count");
@@ -334,6 +334,29 @@ private:
 };
 
 }  // namespace
+
+std::optional<Pair<int, int>> LevelCheck::ParseCell(std::string_view cell) {
+    const size_t bar = cell.find('|');
+    if (bar == std::string_view::npos) return std::nullopt;
+    const std::string_view name = cell.substr(0, bar);
+    std::optional<StuffType> type;
+    for (const auto& [value, entryName] : EnumNames<StuffType>::entries)
+        if (entryName == name) type = value;
+    if (!type) return std::nullopt;
+    try {
+        const auto count = CsvConvert<int>::Parse(csv::Trim(cell.substr(bar + 1)));
+        if (!count) return std::nullopt;
+        return Pair<int, int>{static_cast<int>(*type), *count};
+    } catch (const CsvConvertError&) {
+        return std::nullopt;
+    }
+}
+
+bool LevelCheck::IsKind(int id) {
+    for (const auto& [kind, name] : EnumNames<DrinkType>::entries)
+        if (static_cast<int>(kind) == id) return true;
+    return false;
+}
 
 TableFindings LevelCheck::Check(const ConfigTable<LevelConfigData>& level, const ConfigTable<StuffConfigData>& layout,
                                 const std::set<int>& catalogueKinds) {

@@ -30,7 +30,11 @@
 // - grass or a lock box with a count other than 1 (they go at the first clear), a box
 //   that no clear can reach, fewer than kMinFreeCells cells that take a tray, double
 //   trays allowed where no column has two free cells above each other.
+#include <optional>
 #include <set>
+#include <string_view>
+
+#include "game/base/Pair.h"
 
 #include "game/data/ConfigTable.h"
 #include "game/data/LevelConfigData.h"
@@ -48,6 +52,17 @@ public:
     // Most groups one target may ask for: far beyond any level, and small enough for
     // every sum the supply and the targets make of it.
     static constexpr int kMaxDrinkGroups = 9999;
+
+    // The tables name the board's kinds by number (DrinkId, the catalogue's Id) and by
+    // name (layout cells). These two read them as the board does, in one place, so the
+    // rest of the configuration does not lean on the board's headers.
+    //
+    // True for the kinds the game has, figures and obstacles alike (DrinkType values):
+    // the ones an animal catalogue row may describe.
+    static bool IsKind(int id);
+    // A layout cell's content: (StuffType value, count) for a content kind's name
+    // (matched exactly), a bar and a whole number; nothing when the cell is not that.
+    static std::optional<Pair<int, int>> ParseCell(std::string_view cell);
 
     // Every finding of the level, in table order (its rows first, then its layout).
     // `catalogueKinds` are the Ids of the animal catalogue, the kinds a target may name.

@@ -1,12 +1,9 @@
 #pragma once
 // One row of a board layout table ("Stuff_" + level). A cell is empty, or a content
 // kind name, a bar and its hit count, such as "Box|3".
-#include <optional>
 #include <string>
-#include <string_view>
 #include <tuple>
 
-#include "game/base/Pair.h"
 #include "game/data/CsvColumn.h"
 
 namespace game {
@@ -18,9 +15,6 @@ struct StuffConfigData {
     std::string Col3;
     std::string Col4;
 
-    // The cell's content, from 0: (StuffType value, count) for a content kind name
-    // (matched exactly), a bar and a whole number; nothing when the cell is not that.
-    static std::optional<Pair<int, int>> ParseCell(std::string_view cell);
     // Col1 ... Col4 by column 0 ... 3; null outside them.
     const std::string* Column(int colId) const;
 
