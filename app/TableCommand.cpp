@@ -1,8 +1,7 @@
 // `critter-bench table RECORD FILE`: reads a configuration table the way the game does
 // and prints its records as a JSON array, one object per record with the fields by
-// name (arrays as arrays, enumerations by name). A table that cannot be read (a cell
-// that is not UTF-8 text included) prints the reason on stderr and exits with 2, so
-// content authors can check a table.
+// name (arrays as arrays, enumerations by name). A table that cannot be read prints
+// the reason on stderr and exits with 2, so content authors can check a table.
 #include "app/TableCommand.h"
 
 #include <charconv>
@@ -14,7 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/text/Utf8.h"
 #include "game/base/EnumNames.h"
 #include "game/data/AnimalConfigData.h"
 #include "game/data/CsvHelper.h"
@@ -44,29 +42,9 @@ Json ToJson(const V& value) {
     }
 }
 
-// The JSON printed is text: a table line with bytes that are not UTF-8 is refused,
-// naming the line and the column, as a broken table is.
-void CheckUtf8(const std::string& text, const std::string& table) {
-    std::vector<std::string> columns;
-    bool title = true;
-    for (const game::csv::Line& line : game::csv::SplitLines(text)) {
-        if (game::csv::IsComment(line.text, '#')) continue;
-        const std::vector<std::string> cells = title ? game::csv::ReadTitle(line.text) : game::csv::ReadValue(line.text);
-        for (size_t c = 0; c < cells.size(); ++c) {
-            if (engine::text::IsValidUtf8(cells[c])) continue;
-            const std::string column = !title && c < columns.size() ? columns[c] : std::to_string(c + 1);
-            game::csv::Fail(table, line.number, "column " + column + ": not UTF-8 text");
-        }
-        if (title) columns = cells;
-        title = false;
-    }
-}
-
 template <class T>
 void PrintTable(const std::string& file) {
-    const std::string text = game::CsvHelper::LoadFile(file);
-    CheckUtf8(text, file);
-    const std::vector<T> records = game::CsvHelper::ReadContent<T>(text, file, '#');
+    const std::vector<T> records = game::CsvHelper::ReadFile<T>(file, '#', game::CsvMode::Strict);
     Json out = Json::array();
     for (const T& record : records) {
         Json object = Json::object();

@@ -19,6 +19,7 @@
 #include "tools/SoakCommand.h"
 #include "tools/BalanceCommand.h"
 #include "tools/BotCommand.h"
+#include "tools/CheckDataCommand.h"
 #ifdef CB_HAVE_WINDOW
 #include "app/ScreenshotCommand.h"
 #endif
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     RegisterSoakCommand(cli);
     RegisterBotCommand(cli);
     RegisterBalanceCommand(cli);
+    RegisterCheckDataCommand(cli);
 #ifdef CB_HAVE_WINDOW
     RegisterScreenshotCommand(cli);
 #endif

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/ConfigManager.h"
 #include "game/flow/GameLauncher.h"
 #include "game/flow/SceneLoader.h"
 #include "game/ui/DialogUtil.h"
@@ -74,6 +75,9 @@ bool PlayerRoute::Reach(engine::Engine& engine, std::string_view place, const st
     if (!walk.Until([] { return OpenStartPage() != nullptr; }, "the hall's start page")) return false;
     walk.For(kSettleSeconds);
     if (place == "Hall") return true;
+    // The start button does not enter a level whose tables were refused; say why at once.
+    if (const game::ConfigManager& config = game::ConfigManager::Instance(); !config.LevelLoaded())
+        return walk.Fail(config.LevelRefusal().value_or("no level is loaded"));
 
     game::StartDialog* page = OpenStartPage();
     engine::RectTransform* button = page ? FindButton(page->gameObject(), "StartBtn") : nullptr;

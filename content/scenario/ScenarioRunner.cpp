@@ -304,6 +304,8 @@ private:
         // the level asked for.
         if (const int count = ConfigManager::Instance().MaxLevel; scenario_.level > count)
             throw ScenarioError(NoSuchLevel(scenario_.level, count));
+        // A level whose tables are refused is never started: the refusal is the run's answer.
+        if (const auto& refusal = ConfigManager::Instance().LevelRefusal()) throw ScenarioError(*refusal);
         // A scenario reports no analytics.
         AnalyticsUtil::EventSender = [](const std::string&, const std::string&) {};
         if (!scenario_.layout) ConfigManager::Instance().StuffConfigData.clear();

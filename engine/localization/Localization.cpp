@@ -108,6 +108,13 @@ std::string Localization::Translate(std::string_view key) const {
     return text.empty() ? it->second.front() : text;
 }
 
+std::string Localization::TextIn(std::string_view key, std::string_view language) const {
+    const auto it = texts_.find(key);
+    const auto lang = std::find(languages_.begin(), languages_.end(), language);
+    if (it == texts_.end() || lang == languages_.end()) return {};
+    return it->second[static_cast<size_t>(lang - languages_.begin())];
+}
+
 std::string Localization::FillParameters(std::string_view text, const std::vector<std::string>& values) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {

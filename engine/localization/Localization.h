@@ -50,6 +50,9 @@ public:
     // The term's text in the current language; throws LocalizationError when the key is
     // unknown. An empty cell falls back to the first language's text.
     std::string Translate(std::string_view key) const;
+    // The term's text in `language` as the table holds it: empty for an empty cell (which
+    // Translate fills with the first language's text), an unknown term or language.
+    std::string TextIn(std::string_view key, std::string_view language) const;
     // Translate, then fill {0}, {1}, ... with `values`; throws LocalizationError for an
     // unknown key, a malformed parameter or one beyond the values given.
     std::string Format(std::string_view key, const std::vector<std::string>& values) const;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/ConfigManager.h"
 #include "game/data/EventManager.h"
 #include "game/data/UserDataManager.h"
 #include "game/level/AudioManager.h"
@@ -39,7 +40,15 @@ void GameEndDialog::StartCurrentLevel() {
     Close();
 }
 
-void GameEndDialog::OnNextBtnClick() { StartCurrentLevel(); }
+void GameEndDialog::OnNextBtnClick() {
+    // The level after this victory was refused: there is nothing to go on to, and the
+    // hall says why.
+    if (ConfigManager::Instance().LevelRefusal()) {
+        OnClickHome();
+        return;
+    }
+    StartCurrentLevel();
+}
 
 void GameEndDialog::OnRestartBtnClick() { StartCurrentLevel(); }
 

@@ -1,40 +1,26 @@
 #include "game/data/ConfigManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 #include <string_view>
+#include <utility>
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/assets/TextAsset.h"
-#include "game/board/StuffType.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/data/CatalogueCheck.h"
 #include "game/data/CsvHelper.h"
 #include "game/data/EventManager.h"
 #include "game/data/GameDefine.h"
+#include "game/data/LevelCheck.h"
 #include "game/data/UserDataManager.h"
 #include "game/flow/AssetLoader.h"
 
 namespace game {
 
 namespace {
-
-template <class T>
-std::vector<T> ReadTable(const std::string& address) {
-    const std::string text = ConfigManager::ReadTableText(address);
-    try {
-        return CsvHelper::ReadContent<T>(text, address, '#');
-    } catch (const CsvError& e) {
-        throw ConfigError(e.what());
-    }
-}
-
-const std::string* Column(const StuffConfigData& row, int colId) {
-    switch (colId) {
-        case 0: return &row.Col1;
-        case 1: return &row.Col2;
-        case 2: return &row.Col3;
-        case 3: return &row.Col4;
-        default: return nullptr;
-    }
-}
 
 std::optional<int> ParseInt(std::string_view text) {
     text = csv::Trim(text);
@@ -47,54 +33,33 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
-// A layout cell: "<StuffType name>|<count>", the name matched exactly.
-std::optional<Pair<int, int>> ParseCell(std::string_view cell) {
-    const size_t bar = cell.find('|');
-    if (bar == std::string_view::npos) return std::nullopt;
-    const std::string_view name = cell.substr(0, bar);
-    std::optional<StuffType> type;
-    for (const auto& [value, entryName] : EnumNames<StuffType>::entries)
-        if (entryName == name) type = value;
-    const std::optional<int> count = ParseInt(cell.substr(bar + 1));
-    if (!type || !count) return std::nullopt;
-    return Pair<int, int>{static_cast<int>(*type), *count};
-}
-
-// Every non-empty cell must be a content name and a count; the message names the line.
-void CheckLayout(const std::string& address, const std::string& text, const std::vector<StuffConfigData>& rows) {
-    std::vector<int> lineOfRecord;
-    bool title = true;
-    for (const csv::Line& line : csv::SplitLines(text)) {
-        if (csv::IsComment(line.text, '#')) continue;
-        if (title) {
-            title = false;
-            continue;
-        }
-        lineOfRecord.push_back(line.number);
-    }
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < 4; ++c) {
-            const std::string& cell = *Column(rows[r], c);
-            if (cell.empty() || ParseCell(cell)) continue;
-            const int line = r < lineOfRecord.size() ? lineOfRecord[r] : 0;
-            throw ConfigError(address + ": line " + std::to_string(line) + ": column Col" + std::to_string(c + 1) +
-                              ": \"" + cell + "\" is not a content kind (Tray, Box, Grass, LockBox), a bar and a count");
-        }
+void ThrowFirstRefusal(const TableFindings& findings) {
+    if (std::optional<std::string> refusal = FirstRefusal(findings)) throw ConfigError(*refusal);
 }
 
 }  // namespace
 
-std::string ConfigManager::ReadTableText(const std::string& address) {
+ConfigManager::TableText ConfigManager::ReadTableText(const std::string& address) {
     auto asset = AssetLoader::TryGetAsset<engine::TextAsset>(address);
-    if (!asset) throw ConfigError(address + ": table not found (or not readable) in the assets folder");
-    return asset->text();
+    if (!asset)
+        throw ConfigError(address + ": table not found (or not readable) in the assets folder " +
+                          engine::Engine::Get().assets().assetsDir().string());
+    return {asset->file().string(), asset->text()};
 }
 
 int ConfigManager::ReadLevelCount() {
-    const std::string address = GameDefine::MaxLevelNameBase;
-    const std::optional<int> count = ParseInt(ReadTableText(address));
-    if (!count || *count < 1) throw ConfigError(address + ": line 1: expected the number of levels, a whole number of 1 or more");
+    const TableText table = ReadTableText(GameDefine::MaxLevelNameBase);
+    const std::optional<int> count = ParseInt(table.text);
+    if (!count || *count < 1 || *count > kMaxLevelCount)
+        throw ConfigError(table.file + ": line 1: the number of levels is a whole number from 1 to " +
+                          std::to_string(kMaxLevelCount));
     return *count;
+}
+
+std::set<int> ConfigManager::KindsOf(const std::vector<::game::AnimalConfigData>& animals) {
+    std::set<int> kinds;
+    for (const auto& animal : animals) kinds.insert(animal.Id);
+    return kinds;
 }
 
 void ConfigManager::Init() {
@@ -102,33 +67,72 @@ void ConfigManager::Init() {
     AnimalConfigData = {};
     PropConfigData = {};
     StuffConfigData = {};
+    loadedLevel_ = 0;
+    levelRefusal_.reset();
+    refusalTold_ = false;
+    const int levelCount = ReadLevelCount();
+    auto animals = ReadTable<::game::AnimalConfigData>(GameDefine::AnimalConfigDataFileName);
+    ThrowFirstRefusal(CatalogueCheck::Animals(animals));
+    auto props = ReadTable<::game::PropConfigData>(GameDefine::PropConfigDataFileName);
+    ThrowFirstRefusal(CatalogueCheck::Props(props));
+    AnimalConfigData = std::move(animals.records);
+    PropConfigData = std::move(props.records);
+    MaxLevel = levelCount;
     // A save from a longer campaign must not play a level whose tables are gone, nor
     // lose the player's progress for when those levels come back.
-    UserDataManager::ClampCurLevel(ReadLevelCount());
-    LoadCurLevel();
-}
-
-void ConfigManager::LoadCurLevel() {
-    const std::string level = std::to_string(UserDataManager::UserData().CurLevel);
-    CurLevelConfigData = ReadTable<::game::LevelConfigData>(GameDefine::LevelConfigDataFileNameBase + level);
-    AnimalConfigData = ReadTable<::game::AnimalConfigData>(GameDefine::AnimalConfigDataFileName);
-    PropConfigData = ReadTable<::game::PropConfigData>(GameDefine::PropConfigDataFileName);
-    const std::string stuffAddress = GameDefine::StuffNameBase + level;
-    const std::string stuffText = ReadTableText(stuffAddress);
-    std::vector<::game::StuffConfigData> layout;
+    UserDataManager::ClampCurLevel(MaxLevel);
+    const int level = UserDataManager::UserData().CurLevel;
     try {
-        layout = CsvHelper::ReadContent<::game::StuffConfigData>(stuffText, stuffAddress, '#');
-    } catch (const CsvError& e) {
-        throw ConfigError(e.what());
+        LoadLevel(level);
+    } catch (const ConfigError& e) {
+        engine::log::Warn("level {} not loaded: {}", level, e.what());
+        Refused(e);
     }
-    CheckLayout(stuffAddress, stuffText, layout);
-    StuffConfigData = std::move(layout);
-    MaxLevel = ReadLevelCount();
 }
 
-void ConfigManager::OnPassCurLevel() {
-    UserDataManager::OnPassCurLevel(MaxLevel, 1);
-    LoadCurLevel();
+void ConfigManager::LoadLevel(int level) {
+    const std::string n = std::to_string(level);
+    auto rows = ReadTable<::game::LevelConfigData>(GameDefine::LevelConfigDataFileNameBase + n);
+    auto layout = ReadTable<::game::StuffConfigData>(GameDefine::StuffNameBase + n);
+    ThrowFirstRefusal(LevelCheck::Check(rows, layout, KindsOf(AnimalConfigData)));
+    CurLevelConfigData = std::move(rows.records);
+    StuffConfigData = std::move(layout.records);
+    loadedLevel_ = level;
+}
+
+void ConfigManager::Refused(const ConfigError& refusal) {
+    levelRefusal_ = refusal.what();
+    refusalTold_ = false;
+}
+
+void ConfigManager::LoadCurLevel() { LoadLevel(UserDataManager::UserData().CurLevel); }
+
+bool ConfigManager::MoveToLevel(int level) {
+    try {
+        LoadLevel(level);
+    } catch (const ConfigError& e) {
+        engine::log::Warn("level {} not loaded; staying at level {}: {}", level, UserDataManager::UserData().CurLevel,
+                           e.what());
+        Refused(e);
+        return false;
+    }
+    levelRefusal_.reset();
+    UserDataManager::OnPassCurLevel(MaxLevel, level - UserDataManager::UserData().CurLevel);
+    return true;
+}
+
+bool ConfigManager::OnPassCurLevel() {
+    return MoveToLevel(std::min(UserDataManager::UserData().CurLevel + 1, MaxLevel));
+}
+
+bool ConfigManager::LevelLoaded() const {
+    return loadedLevel_ > 0 && loadedLevel_ == UserDataManager::UserData().CurLevel;
+}
+
+bool ConfigManager::TakeUntoldRefusal() {
+    if (!levelRefusal_ || refusalTold_) return false;
+    refusalTold_ = true;
+    return true;
 }
 
 bool ConfigManager::AllowCreateDoubleTray() const {
@@ -163,9 +167,9 @@ Pair<int, int> ConfigManager::GetStuff(int rowId, int colId) const {
     constexpr Pair<int, int> kNone{-1, -1};
     for (const auto& row : StuffConfigData) {
         if (row.RowID != rowId + 1) continue;
-        const std::string* cell = Column(row, colId);
+        const std::string* cell = row.Column(colId);
         if (!cell || cell->empty()) return kNone;
-        if (auto parsed = ParseCell(*cell)) return *parsed;
+        if (auto parsed = LevelCheck::ParseCell(*cell)) return *parsed;
         throw ConfigError(GameDefine::StuffNameBase + std::to_string(UserDataManager::UserData().CurLevel) +
                           ": \"" + *cell + "\" is not a layout cell");
     }
@@ -176,7 +180,7 @@ int ConfigManager::GetCurrentLevelLockBoxCount() const {
     int count = 0;
     for (const auto& row : StuffConfigData)
         for (int c = 0; c < 4; ++c)
-            if (Column(row, c)->find("LockBox") != std::string::npos) ++count;
+            if (row.Column(c)->find("LockBox") != std::string::npos) ++count;
     return count;
 }
 

@@ -5,13 +5,15 @@
 // answers the look-ups of the battle, desk, board and dialogs, and is where coin
 // changes and level advances enter, forwarded to the saved user data.
 //
-// Loading (Init at start-up, LoadCurLevel when the level changes) reads, in order,
-// "Level_<N>", "AnimalConfigData", "PropConfig", "Stuff_<N>" and "LevelCount", N being
-// the saved current level. A table that is missing or cannot be read throws
-// ConfigError naming the table and the line; the lists read before it keep their new
-// contents and the later ones their old. Layout cells are checked when the layout is
-// read, so GetStuff never meets a cell it cannot answer.
+// Every table is read strictly (CsvMode::Strict) and checked (CatalogueCheck,
+// LevelCheck) before the game uses it: a table that is missing, unreadable or refused
+// is reported in one line naming its file, the line, the column and what is wrong.
+// Loading is all or nothing: a level whose tables are refused leaves the configuration
+// and the saved level as they were, so a broken level is never played and never
+// becomes the player's level. The level count and the catalogues are read once, by
+// Init; without them no level can be played.
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "game/base/Singleton.h"
 #include "game/data/AnimalConfigData.h"
 #include "game/data/ConfigError.h"
+#include "game/data/ConfigTable.h"
 #include "game/data/LevelConfigData.h"
 #include "game/data/PropConfigData.h"
 #include "game/data/PropType.h"
@@ -34,12 +37,26 @@ public:
     std::vector<::game::StuffConfigData> StuffConfigData;
     int MaxLevel = 0;
 
-    // Empties the lists, plays a saved level beyond the shipped levels as the last one
-    // (the save keeps its own), then loads the current level.
+    // Reads the level count and the catalogues (ConfigError when one is refused),
+    // plays a saved level beyond the shipped levels as the last one (the save keeps its own), then loads
+    // the current level. A refused current level is not thrown: no level is loaded
+    // (LevelLoaded() is false) and LevelRefusal() says why.
     void Init();
+    // Loads the saved current level; ConfigError with the first refusal, the
+    // configuration left as it was.
     void LoadCurLevel();
-    // After a won level: the next level (at most MaxLevel) is saved and loaded.
-    void OnPassCurLevel();
+    // Loads `level` and, once its tables are in, makes it the saved current level.
+    // False when they are refused: nothing changes but LevelRefusal(), and the refusal
+    // is logged.
+    bool MoveToLevel(int level);
+    // After a won level: MoveToLevel the next one (at most MaxLevel).
+    bool OnPassCurLevel();
+    // True while the tables of the saved current level are the ones loaded.
+    bool LevelLoaded() const;
+    // Why the last level load was refused (its first refusal); nothing once a level loads.
+    const std::optional<std::string>& LevelRefusal() const { return levelRefusal_; }
+    // True once for each refusal, so the player is told about it once.
+    bool TakeUntoldRefusal();
 
     // True when the level table's first row allows two-cell trays (false without rows).
     bool AllowCreateDoubleTray() const;
@@ -56,14 +73,40 @@ public:
     // Layout cells holding a lock box.
     int GetCurrentLevelLockBoxCount() const;
 
-    // The text of a table asset; ConfigError when the address is not a text asset.
-    static std::string ReadTableText(const std::string& address);
-    // "LevelCount" parsed: a whole number of at least 1, white space around it allowed.
+    // A table asset's text and the file it came from; ConfigError when the address is
+    // not a text asset.
+    struct TableText {
+        std::string file;
+        std::string text;
+    };
+    static TableText ReadTableText(const std::string& address);
+    // The table at `address`, read strictly; ConfigError naming its file, line and column.
+    template <CsvRecord T>
+    static ConfigTable<T> ReadTable(const std::string& address) {
+        TableText table = ReadTableText(address);
+        try {
+            return ConfigTable<T>::Read(std::move(table.file), table.text);
+        } catch (const CsvError& e) {
+            throw ConfigError(e.what());
+        }
+    }
+    // "LevelCount" parsed: a whole number from 1 to kMaxLevelCount, white space around it allowed.
+    static constexpr int kMaxLevelCount = 9999;
     static int ReadLevelCount();
+    // The kinds the animal catalogue names, the ones a level's targets may ask for.
+    static std::set<int> KindsOf(const std::vector<::game::AnimalConfigData>& animals);
 
 private:
     friend class Singleton<ConfigManager>;
     ConfigManager() = default;
+    // Reads and checks `level`'s tables and makes them the current ones; ConfigError
+    // (nothing changed) when they are refused.
+    void LoadLevel(int level);
+    void Refused(const ConfigError& refusal);
+
+    int loadedLevel_ = 0;  // the level whose tables the lists hold, 0 for none
+    std::optional<std::string> levelRefusal_;
+    bool refusalTold_ = false;
 };
 
 }  // namespace game

@@ -140,6 +140,72 @@ std::vector<std::string> SpiltArray(std::string_view text) {
     return elements;  // an element still open at the end is dropped
 }
 
+namespace {
+
+// Length of the UTF-8 sequence starting at `at`, or 0 when it is malformed.
+size_t Utf8SequenceLength(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned lead = byte(at);
+    if (lead < 0x80) return 1;
+    // The second byte's range rules out overlong forms, surrogates and code points
+    // beyond U+10FFFF; the later bytes are 80 ... BF.
+    size_t length = 0;
+    unsigned low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    for (size_t k = 1; k < length; ++k) {
+        const unsigned b = byte(at + k);
+        if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF)) return 0;
+    }
+    return length;
+}
+
+std::string Hex(unsigned char c) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    return std::string("0x") + kDigits[c >> 4] + kDigits[c & 0xF];
+}
+
+}  // namespace
+
+std::string TextFault(std::string_view line) {
+    for (size_t i = 0; i < line.size();) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        const std::string where = " at byte " + std::to_string(i + 1) + " of the line";
+        if ((c < 0x20 && c != '\t') || c == 0x7F) return "not text: the control character " + Hex(c) + where;
+        const size_t length = Utf8SequenceLength(line, i);
+        if (length == 0) return "not UTF-8 text: the byte " + Hex(c) + where;
+        i += length;
+    }
+    return {};
+}
+
+std::string_view SkipByteOrderMark(std::string_view content) {
+    if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
+    return content;
+}
+
+std::vector<int> RecordLines(std::string_view content, char note) {
+    std::vector<int> out;
+    bool title = true;
+    for (const Line& line : SplitLines(content)) {
+        if (IsComment(line.text, note)) continue;
+        if (!title) out.push_back(line.number);
+        title = false;
+    }
+    return out;
+}
+
 void Fail(std::string_view table, int line, const std::string& reason) {
     std::string message(table);
     if (line > 0) message += ": line " + std::to_string(line);

@@ -15,6 +15,9 @@ struct StuffConfigData {
     std::string Col3;
     std::string Col4;
 
+    // Col1 ... Col4 by column 0 ... 3; null outside them.
+    const std::string* Column(int colId) const;
+
     static constexpr auto Columns() {
         using R = StuffConfigData;
         return std::tuple{CsvColumn("RowID", &R::RowID), CsvColumn("Col1", &R::Col1), CsvColumn("Col2", &R::Col2),

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "game/data/ConfigManager.h"
 #include "game/flow/BattleSceneContext.h"
 #include "game/flow/SceneDefines.h"
 #include "game/flow/SceneLoader.h"
@@ -14,6 +15,11 @@ namespace game {
 void GameplayFlowHandler::EnterGame(const GameplayContext&) { EnterBattleScene(); }
 
 void GameplayFlowHandler::EnterBattleScene() {
+    // A level whose tables were refused is never played (the hall has said so).
+    if (!ConfigManager::Instance().LevelLoaded()) {
+        engine::log::Warn("no level loaded; the battle is not entered");
+        return;
+    }
     engine::log::Info("进入战斗场景");
     DialogUtil::CloseAll();
     auto context = std::make_shared<BattleSceneContext>();

@@ -14,6 +14,7 @@ public:
 
     void EnterGame(const GameplayContext& ctx);
     // Starts the switch and returns at once; a failure is logged by the task service.
+    // Without a loaded level (its tables refused) nothing happens but a warning.
     void EnterBattleScene();
 
 private:

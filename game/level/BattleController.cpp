@@ -1,6 +1,5 @@
 #include "game/level/BattleController.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -35,21 +34,6 @@ namespace game {
 namespace {
 
 constexpr int kKeyPool = 48;
-
-// "count|weight"; false for a malformed entry, which is left out.
-bool ParseDrinkNum(const std::string& text, int& count, float& weight) {
-    const auto bar = text.find('|');
-    if (bar == std::string::npos) return false;
-    const char* begin = text.data();
-    if (std::from_chars(begin, begin + bar, count).ec != std::errc()) return false;
-    try {
-        size_t used = 0;
-        weight = std::stof(text.substr(bar + 1), &used);
-        return used == text.size() - bar - 1;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 }  // namespace
 
@@ -119,12 +103,11 @@ void BattleController::RefreshDrinkDataBase() {
         if (row.TargetId == CurSmallLevel) rows.push_back(&row);
     if (!rows.empty()) {
         for (const std::string& entry : rows.front()->DrinkNumPerTray) {
-            int count = 0;
-            float weight = 0.0f;
-            if (!ParseDrinkNum(entry, count, weight)) continue;
+            const std::optional<TrayFilling> filling = LevelConfigData::ParseFilling(entry);
+            if (!filling) continue;
             bool known = false;
-            for (const auto& [c, w] : drinkDic) known = known || c == count;
-            if (!known) drinkDic.emplace_back(count, weight);
+            for (const auto& [c, w] : drinkDic) known = known || c == filling->count;
+            if (!known) drinkDic.emplace_back(filling->count, filling->weight);
         }
         std::stable_sort(drinkDic.begin(), drinkDic.end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -347,13 +330,9 @@ void BattleController::Win(int reward) {
         FireBaseConstant::LevelPass,
         TextFormat::Format(FireBaseConstant::LevelPassInfo, UserDataManager::UserData().CurLevel, seconds));
     PayReward(reward);
-    // A broken table of the next level must not swallow the victory: it is reported
-    // when that level is started.
-    try {
-        ConfigManager::Instance().OnPassCurLevel();
-    } catch (const ConfigError& e) {
-        engine::log::Error("next level not loaded: {}", e.what());
-    }
+    // The next level becomes the player's only once its tables load; when they are
+    // refused, the victory stands and the end dialog's next button leads to the hall.
+    ConfigManager::Instance().OnPassCurLevel();
     auto ctx = std::make_shared<GameEndDialogCtx>();
     ctx->IsWin = true;
     ctx->RewardCoinNum = reward;

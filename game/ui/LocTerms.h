@@ -27,6 +27,7 @@ struct LocTerms {
         static constexpr std::string_view LoadingText = "Loading/LoadingText";
     };
     struct MainUI {
+        static constexpr std::string_view LevelNotLoaded = "MainUI/LevelNotLoaded";
         static constexpr std::string_view LevelTips = "MainUI/LevelTips";
         static constexpr std::string_view StartBtn = "MainUI/StartBtn";
     };
@@ -47,13 +48,16 @@ struct LocTerms {
     };
 
     // Every key above, for checks that the shipped table covers them.
-    static constexpr std::array<std::string_view, 23> All{
-        BattleUI::LevelTips,       ContinueUI::DefeatTips,     ContinueUI::NextBtn,       ContinueUI::PurchaseBtn,
-        ContinueUI::ReviveTips,    ContinueUI::TryAgainBtn,    ContinueUI::VictoryTips,   LanguagePanel::Chinese__Simplified_,
-        LanguagePanel::English,    Loading::GameNane,          Loading::LoadingText,      MainUI::LevelTips,
-        MainUI::StartBtn,          SettingUI::LanguageBtn,     SettingUI::LanguageTitle,  SettingUI::MusicTxt,
-        SettingUI::PaivacyPolicyBtn, SettingUI::SoundFxTxt,    SettingUI::VibrationOffTxt, SettingUI::VibrationOnTxt,
-        Tips::InsufficientCoins,   Tips::InsufficientStamina,  Tips::SaveFailed,
+    static constexpr std::array<std::string_view, 24> All{
+        BattleUI::LevelTips,
+        ContinueUI::DefeatTips,      ContinueUI::NextBtn,         ContinueUI::PurchaseBtn,  ContinueUI::ReviveTips,
+        ContinueUI::TryAgainBtn,     ContinueUI::VictoryTips,
+        LanguagePanel::Chinese__Simplified_, LanguagePanel::English,
+        Loading::GameNane,           Loading::LoadingText,
+        MainUI::LevelNotLoaded,      MainUI::LevelTips,           MainUI::StartBtn,
+        SettingUI::LanguageBtn,      SettingUI::LanguageTitle,    SettingUI::MusicTxt,      SettingUI::PaivacyPolicyBtn,
+        SettingUI::SoundFxTxt,       SettingUI::VibrationOffTxt,  SettingUI::VibrationOnTxt,
+        Tips::InsufficientCoins,     Tips::InsufficientStamina,   Tips::SaveFailed,
     };
 };
 

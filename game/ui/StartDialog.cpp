@@ -1,5 +1,9 @@
 #include "game/ui/StartDialog.h"
 
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Text.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/UserDataManager.h"
@@ -17,6 +21,8 @@ void StartDialog::Show() {
     if (coinText) coinText->SetText(CoinText::Format(user.CoinNum));
     if (energyText) energyText->SetText(std::to_string(user.PhysicalPower));
     SetLevel();
+    // A level refused on the way here (at start-up, or as the next one after a victory).
+    if (ConfigManager::Instance().TakeUntoldRefusal()) TellLevelNotLoaded();
     if (startBtn) startBtn->onClick().Add(CallBack(this, &StartDialog::OnStartBtnClick));
     if (settingBtn) settingBtn->onClick().Add(CallBack(this, &StartDialog::OnSettingBtnClick));
     if (addLevelBtn) addLevelBtn->onClick().Add(CallBack(this, &StartDialog::OnAddLevelBtnClick));
@@ -37,6 +43,10 @@ void StartDialog::SetLevel() {
 }
 
 void StartDialog::OnStartBtnClick() {
+    if (!ConfigManager::Instance().LevelLoaded()) {
+        TellLevelNotLoaded();
+        return;
+    }
     if (UserDataManager::UserData().PhysicalPower == 0) {
         PlayerTips::Show(LocTerms::Tips::InsufficientStamina, 0);
         return;
@@ -51,9 +61,14 @@ void StartDialog::OnSettingBtnClick() { DialogUtil::ShowDialog<SettingDialog>(Di
 void StartDialog::StepLevel(int step) {
     ConfigManager& config = ConfigManager::Instance();
     // Up to the furthest level reached: the step chooses a level to replay, it does not win any.
-    UserDataManager::OnPassCurLevel(UserDataManager::ReachableLevel(config.MaxLevel), step);
+    const int reachable = UserDataManager::ReachableLevel(config.MaxLevel);
+    const int level = std::clamp(UserDataManager::UserData().CurLevel + step, 1, reachable);
+    if (!config.MoveToLevel(level) && config.TakeUntoldRefusal()) TellLevelNotLoaded();
     SetLevel();
-    config.LoadCurLevel();
+}
+
+void StartDialog::TellLevelNotLoaded() {
+    PlayerTips::Show(LocTerms::MainUI::LevelNotLoaded, 0);
 }
 
 }  // namespace game

@@ -45,15 +45,31 @@ TEST_F(GameLaunchTest, HeadlessRunGoesThroughTheLoadingBarIntoTheHall) {
     EXPECT_TRUE(std::filesystem::exists(temp / "data" / "CritterBench" / "users" / "UserInfo.json"));
 }
 
-TEST_F(GameLaunchTest, ABrokenTableEndsStartUpWithOneMessageAndAFailedExit) {
+TEST_F(GameLaunchTest, ABrokenCatalogueEndsStartUpWithOneMessageAndAFailedExit) {
+    const auto assets = CopyAssets();
+    testing_support::WriteFile(assets / "config" / "PropConfig.csv",
+                               "Prop,EventEnum,Coin,Name,Effects,UnlockLevel\nRefresh,RefreshProp,-100,Null,,3\n");
+    const Outcome run = Run("CB_ASSETS_DIR='" + assets.string() + "'", "--headless --frames 90");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("critter-bench: cannot start: configuration: " + (assets / "config" / "PropConfig.csv").string() +
+                           ": line 2: column Coin: -100"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("PropConfig"), run.err.rfind("PropConfig"));  // said once
+    EXPECT_EQ(run.err.find("scene Hall entered"), std::string::npos);
+}
+
+TEST_F(GameLaunchTest, ABrokenCurrentLevelIsSaidOnceAndTheGameStillReachesTheHall) {
     const auto assets = CopyAssets();
     testing_support::WriteFile(assets / "config" / "Stuff_1.csv", "RowID,Col1,Col2,Col3,Col4\n1,Crate|1,,,\n");
     const Outcome run = Run("CB_ASSETS_DIR='" + assets.string() + "'", "--headless --frames 90");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("critter-bench: cannot start: configuration: Stuff_1: line 2: column Col1"), std::string::npos)
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("level 1 not loaded: " + (assets / "config" / "Stuff_1.csv").string() +
+                           ": line 2: column Col1: \"Crate|1\" is not an obstacle"),
+              std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("Stuff_1"), run.err.rfind("Stuff_1"));  // said once
-    EXPECT_EQ(run.err.find("scene Hall entered"), std::string::npos);
+    EXPECT_NE(run.err.find("scene Hall entered"), std::string::npos);
 }
 
 TEST_F(GameLaunchTest, AMissingTableIsNamed) {

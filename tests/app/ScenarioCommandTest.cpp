@@ -66,4 +66,24 @@ TEST_F(ScenarioCommandTest, BadFileOrStepIsOneLineAndExitTwo) {
     }
 }
 
+// A level the game refuses is never played: its refusal is the run's one line.
+TEST_F(ScenarioCommandTest, ARefusedLevelIsNotPlayedButSaidInOneLineWithExitTwo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"level_table":"TargetId,DrinkId,DrinkGroupNum,DrinkNumPerTray,GenerateDoubleTray\n0,0,1,,0\n2,1,1,,0\n"})",
+         "/assets/config/Level_1.csv: line 3: column TargetId: round 2 without a round 1 before it; rounds are "
+         "numbered 0, 1, 2 ... without a gap\n"},
+        {R"({"level":4,"stuff_table":"RowID,Col1,Col2,Col3,Col4\n1,Box|9,,,\n"})",
+         "/assets/config/Stuff_4.csv: line 2: column Col1: \"Box|9\": a box takes 1 to 3 hits (it has a look for "
+         "each)\n"},
+    };
+    for (const auto& [text, ending] : cases) {
+        const Outcome run = Scenario(text);
+        EXPECT_EQ(run.exitCode, 2) << text;
+        EXPECT_TRUE(run.out.empty()) << text;
+        EXPECT_EQ(run.err.rfind("critter-bench scenario: ", 0), 0u) << run.err;
+        EXPECT_TRUE(run.err.ends_with(ending)) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
 }  // namespace

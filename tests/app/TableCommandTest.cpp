@@ -81,7 +81,8 @@ TEST_F(TableCommandTest, PrintsFloatArraysAsWritten) {
 }
 
 TEST_F(TableCommandTest, MalformedTableExitsWithTwoAndSaysWhere) {
-    const auto file = Write("Level_1.csv", "TargetId,DrinkId,DrinkGroupNum\n0,1,3\n1,x,3\n");
+    const auto file = Write("Level_1.csv", "TargetId,DrinkId,DrinkGroupNum,DrinkNumPerTray,GenerateDoubleTray\n"
+                                           "0,1,3,,0\n1,x,3,,0\n");
     const Outcome run = Table("LevelConfigData", file);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.empty());

@@ -48,7 +48,7 @@ const BadInput kBadInputs[] = {
                                          "1,RefreshProp,100,Re\xff\xfe,,2\n");
          return "table PropConfigData " + Quoted(d / "PropConfig.csv");
      },
-     2, "PropConfig.csv: line 3: column Name: not UTF-8 text"},
+     2, "PropConfig.csv: line 3: not UTF-8 text"},
     {"table_fifo",
      [](const fs::path& d) {
          mkfifo((d / "t.csv").c_str(), 0644);

@@ -163,16 +163,32 @@ TEST(FairPlay, KeysStopOnceNoLockBoxIsLeftClosed) {
 }
 
 // Whatever the table's tray sizes, the desk deals trays of one to six figures, never six
-// of one kind, and deals again whenever it empties.
+// of one kind, and deals again whenever it empties; sizes no tray can have are refused
+// when the level loads, so such a level is never played.
 TEST(FairPlay, TheDeskAlwaysDealsPlayableTrays) {
-    for (const char* sizes : {"0|1", "6|1", "9|1", "-2|1"}) {
-        SCOPED_TRACE(sizes);
+    struct Case {
+        const char* sizes;
+        bool refused;
+    };
+    for (const Case& c : {Case{"6|1", false}, Case{"1|0.5,6|0.5", false}, Case{"0|1", true}, Case{"9|1", true},
+                          Case{"-2|1", true}}) {
+        SCOPED_TRACE(c.sizes);
         std::string steps = R"({"wait":0.1})";
         for (int i = 0; i < 12; ++i)
             steps += R"(,{"desk":)" + std::to_string(i % 3) + R"(,"cell":[)" + std::to_string(i / 4) + "," +
                      std::to_string(i % 4) + "]}";
-        const json out = Play("{" + Level("0,0,9,\\\"" + std::string(sizes) + "\\\",0\\n0,1,9,,0\\n") +
-                             R"(,"layout":false,"steps":[)" + steps + "]}");
+        const std::string scenario = "{" + Level("0,0,9,\\\"" + std::string(c.sizes) + "\\\",0\\n0,1,9,,0\\n") +
+                                     R"(,"layout":false,"steps":[)" + steps + "]}";
+        if (c.refused) {
+            try {
+                Play(scenario);
+                ADD_FAILURE() << "the level was played";
+            } catch (const ScenarioError& e) {
+                EXPECT_NE(std::string(e.what()).find("DrinkNumPerTray"), std::string::npos) << e.what();
+            }
+            continue;
+        }
+        const json out = Play(scenario);
         int lastDealt = 0;
         for (const json& step : out["steps"]) {
             const json& desk = step["desk"];

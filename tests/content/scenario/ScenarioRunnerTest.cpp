@@ -145,8 +145,10 @@ TEST(ScenarioRunner, BoxTakesThreeHitsFromClearsBesideIt) {
 }
 
 TEST(ScenarioRunner, GrassGoesWithTheTrayClearedOnIt) {
+    // The layout table asks for the grass the level's target counts; the board itself is the scenario's.
     const json out = Play("{" + Level("0,102,1,,0\\n0,0,9,,0\\n") +
-                         R"(,"layout":false,"board":[{"cell":[3,3],"obstacle":"Grass"},)" + Tray(3, 3, Five("Udon")) +
+                         R"(,"stuff_table":"RowID,Col1,Col2,Col3,Col4\n4,,,,Grass|1\n","layout":false,)" +
+                         R"("board":[{"cell":[3,3],"obstacle":"Grass"},)" + Tray(3, 3, Five("Udon")) +
                          R"(],"steps":[{"place":["Udon"],"cell":[4,3]}]})");
     const json& step = out["steps"][0];
     EXPECT_EQ(step["board"][3][3]["obstacle"], nullptr);

@@ -30,6 +30,10 @@ TEST(Localization, ReadsTheTableAndFormatsPositionalValues) {
     loc.SetCurrentLanguage("Chinese (Simplified)");
     EXPECT_EQ(loc.Format("Menu/Level", {"12", "2"}), "第12关 第2轮");
     EXPECT_EQ(loc.Translate("Menu/Quote"), "say \"hi\"");  // empty cell: first language
+    EXPECT_EQ(loc.TextIn("Menu/Quote", "Chinese (Simplified)"), "") << "the cell as the table holds it";
+    EXPECT_EQ(loc.TextIn("Menu/Start", "Chinese (Simplified)"), "开始");
+    EXPECT_EQ(loc.TextIn("Menu/Start", "Klingon"), "");
+    EXPECT_EQ(loc.TextIn("Menu/None", "English"), "");
     loc.SetCurrentLanguage("Klingon");
     EXPECT_EQ(loc.currentLanguage(), "Chinese (Simplified)");
 }

@@ -11,9 +11,9 @@
 #include "game/base/EnumNames.h"
 #include "game/board/DrinkType.h"
 #include "game/board/StuffType.h"
-#include "game/campaign/LevelCheck.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/EventManager.h"
+#include "game/data/LevelCheck.h"
 #include "game/data/PropType.h"
 
 namespace {
@@ -55,7 +55,13 @@ TEST_F(ShippedCampaignTest, EveryLevelIsPlayableAndTheLastIsEndless) {
     for (int level = 1; level <= count; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         ASSERT_NO_THROW(Load(level));
-        for (const std::string& finding : game::LevelCheck::Check(config(), level)) ADD_FAILURE() << finding;
+        // Warnings too: the shipped campaign plays as its tables mean.
+        const std::string n = std::to_string(level);
+        for (const game::TableFinding& finding :
+             game::LevelCheck::Check(ConfigManager::ReadTable<game::LevelConfigData>("Level_" + n),
+                                     ConfigManager::ReadTable<game::StuffConfigData>("Stuff_" + n),
+                                     ConfigManager::KindsOf(config().AnimalConfigData)))
+            ADD_FAILURE() << finding.Line();
         if (level == count) EXPECT_EQ(config().GetCurLevelSmallTargetSumNum(), 0) << "the last level is endless";
         else EXPECT_GE(config().GetCurLevelSmallTargetSumNum(), 1) << "only the last level is endless";
     }

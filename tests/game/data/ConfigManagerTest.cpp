@@ -90,48 +90,179 @@ TEST_F(ConfigManagerTest, ALevelWithoutRowsIsEndlessAndHasNoDoubleTrays) {
     EXPECT_FALSE(config().AllowCreateDoubleTray());
 }
 
-TEST_F(ConfigManagerTest, ABrokenTableStopsTheLoadNamingTableAndLine) {
-    struct Case {
-        const char* file;
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"Level_1.csv", "TargetId,DrinkId\n0,x\n", "Level_1: line 2: column DrinkId"},
-        {"Stuff_1.csv", "RowID,Col1,Col2,Col3,Col4\n# a comment\n1,,Crate|1,,\n", "Stuff_1: line 3: column Col2"},
-        {"Stuff_1.csv", "RowID,Col1,Col2,Col3,Col4\n1,Box,,,\n", "Stuff_1: line 2: column Col1"},
-        {"Stuff_1.csv", "RowID,Col1,Col2,Col3,Col4\n1,box|1,,,\n", "Stuff_1: line 2"},
-        {"PropConfig.csv", "Prop,Coin\nHammer,1\n", "PropConfig: line 2: column Prop"},
-        {"LevelCount.txt", "five\n", "LevelCount: line 1"},
-        {"LevelCount.txt", "0", "LevelCount: line 1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        Level(1, "0,0,1,,0\n", "1,,,,\n");
-        Table(c.file, c.text);
-        EXPECT_NE(LoadError().find(c.message), std::string::npos) << LoadError();
-        std::filesystem::remove(dir / "assets" / "config" / c.file);
-        Table("AnimalConfigData.csv", kAnimals);
-        Table("PropConfig.csv", kProps);
-        Table("LevelCount.txt", "8");
+// One table of a sound set broken in one field, and the one line its refusal reads
+// ("{config}" stands for the tables' folder). Start-up goes on past a refused level (it
+// is only not loaded) but not past a refused count or catalogue.
+struct BrokenTable {
+    const char* file;
+    std::string text;
+    const char* line;
+    bool startsUp;
+};
+void PrintTo(const BrokenTable& c, std::ostream* os) { *os << c.line; }
+
+class BrokenTables : public ConfigManagerTest, public ::testing::WithParamInterface<BrokenTable> {};
+
+constexpr const char* kLevel = "TargetId,DrinkId,DrinkGroupNum,DrinkNumPerTray,GenerateDoubleTray\n";
+constexpr const char* kLayout = "RowID,Col1,Col2,Col3,Col4\n";
+constexpr const char* kAnimalTitle = "Id,Name,IconId,Color\n";
+constexpr const char* kPropTitle = "Prop,EventEnum,Coin,Name,Effects,UnlockLevel\n";
+
+TEST_P(BrokenTables, AreRefusedWithOneLineNamingFileLineAndColumn) {
+    const BrokenTable& c = GetParam();
+    Level(1, "0,0,1,\"2|1\",0\n", "1,,,,\n2,,,,\n3,,,,\n4,,,,\n5,,,,\n6,,,,\n");
+    ASSERT_EQ(LoadError(), "") << "the set is sound before the one field is broken";
+    ASSERT_TRUE(config().LevelLoaded());
+    Table(c.file, c.text);
+    std::string line = c.line;
+    const std::string folder = (dir / "assets" / "config").string();
+    line.replace(line.find("{config}"), 8, folder);
+    if (c.startsUp) {
+        EXPECT_EQ(LoadError(), "");
+        EXPECT_FALSE(config().LevelLoaded());
+        EXPECT_EQ(config().LevelRefusal().value_or("no refusal"), line);
+        EXPECT_TRUE(config().CurLevelConfigData.empty());
+    } else {
+        EXPECT_EQ(LoadError(), line);
     }
 }
 
-TEST_F(ConfigManagerTest, AMissingTableIsNamedAndLaterListsKeepTheirContents) {
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BrokenTables,
+    ::testing::Values(
+        BrokenTable{"Level_1.csv", std::string(kLevel) + "0,x,1,\"2|1\",0\n",
+                    "{config}/Level_1.csv: line 2: column DrinkId: \"x\" is not a whole number", true},
+        BrokenTable{"Level_1.csv", "TargetId,DrinkId,DrinkGroupNum,GenerateDoubleTray\n0,0,1,0\n",
+                    "{config}/Level_1.csv: line 1: no column DrinkNumPerTray", true},
+        BrokenTable{
+            "Level_1.csv", "# rounds\nTargetId,DrinkID,DrinkGroupNum,DrinkNumPerTray,GenerateDoubleTray\n0,0,1,,0\n",
+            "{config}/Level_1.csv: line 2: column \"DrinkID\": no such column (TargetId, DrinkId, DrinkGroupNum, "
+            "DrinkNumPerTray, GenerateDoubleTray)",
+            true},
+        BrokenTable{"Level_1.csv",
+                    "TargetId,DrinkId,DrinkGroupNum,DrinkNumPerTray,GenerateDoubleTray,DrinkId\n0,0,1,,0,0\n",
+                    "{config}/Level_1.csv: line 1: column DrinkId: named twice", true},
+        BrokenTable{"Level_1.csv", std::string(kLevel) + "0,0,,\"2|1\",0\n",
+                    "{config}/Level_1.csv: line 2: column DrinkGroupNum: empty, but a value is needed", true},
+        BrokenTable{"Level_1.csv", std::string(kLevel) + "0,0,1,\"2|1\",0\n2,1,1,\"2|1\",0\n",
+                    "{config}/Level_1.csv: line 3: column TargetId: round 2 without a round 1 before it; rounds are "
+                    "numbered 0, 1, 2 ... without a gap",
+                    true},
+        BrokenTable{"Level_1.csv", std::string(kLevel) + "-1,0,1,\"2|1\",0\n",
+                    "{config}/Level_1.csv: line 2: column TargetId: -1 is below 0; rounds are numbered 0, 1, 2 ...",
+                    true},
+        BrokenTable{"Level_1.csv", std::string(kLevel) + "0,0,1,\"2|1\",0\n0,9,1,,0\n",
+                    "{config}/Level_1.csv: line 3: column DrinkId: 9 is neither a kind of the animal catalogue nor an "
+                    "obstacle (Box, Grass)",
+                    true},
+        BrokenTable{"Level_1.csv", std::string(kLevel) + "0,0,0,\"2|1\",0\n",
+                    "{config}/Level_1.csv: line 2: column DrinkGroupNum: 0 groups: a target asks for 1 to 9999", true},
+        BrokenTable{
+            "Level_1.csv", std::string(kLevel) + "0,0,2147483647,\"2|1\",0\n",
+            "{config}/Level_1.csv: line 2: column DrinkGroupNum: 2147483647 groups: a target asks for 1 to 9999", true},
+        BrokenTable{
+            "Level_1.csv", std::string(kLevel) + "0,0,1,\"2;1\",0\n",
+            "{config}/Level_1.csv: line 2: column DrinkNumPerTray: \"2;1\" is not a count, a bar and a weight (such "
+            "as 2|0.5)",
+            true},
+        BrokenTable{"Level_1.csv", std::string(kLevel) + "0,0,1,\"9|1\",0\n",
+                    "{config}/Level_1.csv: line 2: column DrinkNumPerTray: \"9|1\": a tray holds 1 to 6 figures", true},
+        BrokenTable{"Level_1.csv", std::string(kLevel) + "0,0,1,\"2|-1,3|2\",0\n",
+                    "{config}/Level_1.csv: line 2: column DrinkNumPerTray: \"2|-1\": a weight is a number above 0",
+                    true},
+        BrokenTable{"Level_1.csv", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                    "{config}/Level_1.csv: line 1: not UTF-8 text: the byte 0x89 at byte 1 of the line", true},
+        BrokenTable{"Level_1.csv", std::string(kLevel) + "0,0,1,\"2|1\",0\x01\n",
+                    "{config}/Level_1.csv: line 2: not text: the control character 0x01 at byte 14 of the line", true},
+        BrokenTable{"Stuff_1.csv", std::string(kLayout) + "7,,,,\n",
+                    "{config}/Stuff_1.csv: line 2: column RowID: 7 is off the board (rows 1 to 6)", true},
+        BrokenTable{
+            "Stuff_1.csv", std::string(kLayout) + "1,,,Crate|1,\n",
+            "{config}/Stuff_1.csv: line 2: column Col3: \"Crate|1\" is not an obstacle (Box, Grass, LockBox), a bar "
+            "and a count",
+            true},
+        BrokenTable{"Stuff_1.csv", std::string(kLayout) + "1,Box|0,,,\n",
+                    "{config}/Stuff_1.csv: line 2: column Col1: \"Box|0\": an obstacle takes 1 hit or more", true},
+        BrokenTable{"Stuff_1.csv",
+                    std::string(kLayout) +
+                        "1,LockBox|1,LockBox|1,LockBox|1,LockBox|1\n2,LockBox|1,LockBox|1,LockBox|1,LockBox|1\n"
+                        "3,LockBox|1,LockBox|1,LockBox|1,LockBox|1\n4,LockBox|1,LockBox|1,LockBox|1,LockBox|1\n"
+                        "5,LockBox|1,LockBox|1,LockBox|1,LockBox|1\n6,LockBox|1,LockBox|1,LockBox|1,LockBox|1\n",
+                    "{config}/Stuff_1.csv: no cell can take a tray: every cell holds a box or a lock box", true}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, BrokenTables,
+    ::testing::Values(
+        BrokenTable{"AnimalConfigData.csv", std::string(kAnimalTitle) + "0,Udon,0,\"1,2,3\"\n0,Gigi,1,\"4,5,6\"\n",
+                    "{config}/AnimalConfigData.csv: line 3: column Id: kind 0 is listed twice (first at line 2)",
+                    false},
+        BrokenTable{"AnimalConfigData.csv", std::string(kAnimalTitle) + "0,Udon,0,\"1,2,3\"\n55,Rex,1,\"4,5,6\"\n",
+                    "{config}/AnimalConfigData.csv: line 3: column Id: 55 is no figure or obstacle kind", false},
+        BrokenTable{
+            "AnimalConfigData.csv", std::string(kAnimalTitle) + "0,Udon,0,\"1,2\"\n",
+            "{config}/AnimalConfigData.csv: line 2: column Color: 2 components; a colour is red, green and blue",
+            false},
+        BrokenTable{"AnimalConfigData.csv", std::string(kAnimalTitle) + "0,Udon,0,\"red,2,3\"\n",
+                    "{config}/AnimalConfigData.csv: line 2: column Color: an element: \"red\" is not a number", false},
+        BrokenTable{"AnimalConfigData.csv", std::string(kAnimalTitle) + "0,Udon,0,\"1,256,3\"\n",
+                    "{config}/AnimalConfigData.csv: line 2: column Color: 256 is outside 0 to 255", false},
+        BrokenTable{"PropConfig.csv",
+                    std::string(kPropTitle) + "Refresh,RefreshProp,100,Null,,2\nRefresh,RefreshProp,50,Null,,2\n",
+                    "{config}/PropConfig.csv: line 3: column Prop: Refresh is listed twice (first at line 2)", false},
+        BrokenTable{"PropConfig.csv", std::string(kPropTitle) + "Refresh,RefreshProp,-5,Null,,2\n",
+                    "{config}/PropConfig.csv: line 2: column Coin: -5: a price below 0 would pay the player for buying",
+                    false},
+        BrokenTable{
+            "PropConfig.csv", std::string(kPropTitle) + "Hammer,RefreshProp,100,Null,,2\n",
+            "{config}/PropConfig.csv: line 2: column Prop: \"Hammer\" is none of Refresh, OneRemove, ColumnRemove",
+            false},
+        BrokenTable{"LevelCount.txt", "five\n",
+                    "{config}/LevelCount.txt: line 1: the number of levels is a whole number from 1 to 9999", false},
+        BrokenTable{"LevelCount.txt", "0",
+                    "{config}/LevelCount.txt: line 1: the number of levels is a whole number from 1 to 9999", false},
+        BrokenTable{"LevelCount.txt", "10000",
+                    "{config}/LevelCount.txt: line 1: the number of levels is a whole number from 1 to 9999", false}));
+
+TEST_F(ConfigManagerTest, ARefusedLevelLeavesTheConfigurationAndTheSavedLevelAsTheyWere) {
     Level(1, "0,0,1,,0\n", "1,Box|1,,,\n");
     config().Init();
+    ASSERT_TRUE(config().LevelLoaded());
+    const std::string saved = testing_support::ReadFile(SavePath());
     Level(2, "0,1,1,,0\n1,1,1,,0\n", "1,,,,\n");
     std::filesystem::remove(dir / "assets" / "config" / "Stuff_2.csv");
     engine.assets().SetAssetsDir(dir / "assets");
-    UserDataManager::UserData().CurLevel = 2;
-    try {
-        config().LoadCurLevel();
-        FAIL() << "no error";
-    } catch (const ConfigError& e) {
-        EXPECT_NE(std::string(e.what()).find("Stuff_2: table not found"), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(config().GetCurLevelSmallTargetSumNum(), 2);     // replaced before the failure
-    EXPECT_EQ(config().GetStuff(0, 0), (Pair<int, int>{2, 1}));  // still level 1's layout
+    EXPECT_FALSE(config().MoveToLevel(2));
+    EXPECT_EQ(config().LevelRefusal().value_or(""),
+              "Stuff_2: table not found (or not readable) in the assets folder " + (dir / "assets").string());
+    Level(2, "0,1,1,,0\n2,1,1,,0\n", "1,,,,\n");  // now its rounds skip one
+    EXPECT_FALSE(config().OnPassCurLevel());
+    EXPECT_NE(config().LevelRefusal().value_or("").find("Level_2.csv: line 3: column TargetId"), std::string::npos);
+
+    EXPECT_EQ(UserDataManager::UserData().CurLevel, 1);
+    EXPECT_EQ(testing_support::ReadFile(SavePath()), saved);
+    EXPECT_TRUE(config().LevelLoaded());
+    EXPECT_EQ(config().GetCurLevelSmallTargetSumNum(), 1);       // still level 1's rows
+    EXPECT_EQ(config().GetStuff(0, 0), (Pair<int, int>{2, 1}));  // and its layout
+
+    Level(2, "0,1,1,,0\n1,1,1,,0\n", "1,,,,\n");
+    EXPECT_TRUE(config().OnPassCurLevel());
+    EXPECT_FALSE(config().LevelRefusal());
+    EXPECT_EQ(UserDataManager::UserData().CurLevel, 2);
+    EXPECT_EQ(config().GetCurLevelSmallTargetSumNum(), 2);
+    EXPECT_EQ(config().GetStuff(0, 0), (Pair<int, int>{-1, -1}));
+}
+
+TEST_F(ConfigManagerTest, ARefusalIsToldOnce) {
+    Level(1, "0,0,1,,0\n", "1,,,,\n");
+    Level(2, "0,1,0,,0\n", "1,,,,\n");
+    config().Init();
+    EXPECT_FALSE(config().TakeUntoldRefusal());
+    EXPECT_FALSE(config().MoveToLevel(2));
+    EXPECT_TRUE(config().TakeUntoldRefusal());
+    EXPECT_FALSE(config().TakeUntoldRefusal());
+    EXPECT_TRUE(config().LevelRefusal()) << "the reason stays until a level loads";
+    EXPECT_FALSE(config().MoveToLevel(2));
+    EXPECT_TRUE(config().TakeUntoldRefusal()) << "a new refusal is told again";
 }
 
 TEST_F(ConfigManagerTest, ASavedLevelBeyondTheShippedLevelsFallsBackToTheLast) {

@@ -148,6 +148,50 @@ TEST(CsvHelper, FailuresNameTableLineAndReason) {
     for (const auto& [text, message] : cases) EXPECT_EQ(ReadError(text), message) << text;
 }
 
+// A strict read (the configuration's) refuses what a lenient one lets pass silently.
+TEST(CsvHelper, AStrictReadRefusesWhatALenientOneIgnores) {
+    struct Item {
+        int Id = 0;
+        std::string Name;
+        std::vector<float> Values;
+        static constexpr auto Columns() {
+            return std::tuple{CsvColumn("Id", &Item::Id), CsvColumn("Name", &Item::Name),
+                              CsvColumn("Values", &Item::Values)};
+        }
+    };
+    const auto strictError = [](const std::string& text) {
+        try {
+            CsvHelper::ReadContent<Item>(text, "T", '#', game::CsvMode::Strict);
+        } catch (const CsvError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"Id,Name\n1,a\n", "T: line 1: no column Values"},
+        {"#c\nId,Nam,Values\n1,a,\n", "T: line 2: column \"Nam\": no such column (Id, Name, Values)"},
+        {"Id,Name,Values,Name\n1,a,,b\n", "T: line 1: column Name: named twice"},
+        {"Id,Name,Values\n ,a,\n", "T: line 2: column Id: empty, but a value is needed"},
+        {"Id,Name,Values\n1,a,\"1,x\"\n", "T: line 2: column Values: an element: \"x\" is not a number"},
+        {std::string("Id,Name,Values\n1,a\0b,\n", 22),
+         "T: line 2: not text: the control character 0x00 at byte 4 of the line"},
+        {"Id,Name,Values\n1,\xC3\x28,\n", "T: line 2: not UTF-8 text: the byte 0xC3 at byte 3 of the line"},
+        {"Id,Name,Values\n1,\xED\xA0\x80,\n", "T: line 2: not UTF-8 text: the byte 0xED at byte 3 of the line"},
+        {"Id,Name,Values\n1,\xE2\x82,\n", "T: line 2: not UTF-8 text: the byte 0xE2 at byte 3 of the line"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_EQ(strictError(text), message) << text;
+        EXPECT_NO_THROW(CsvHelper::ReadContent<Item>(text, "T")) << "read leniently: " << text;
+    }
+    // A byte order mark, a tab, a Chinese character and one of four bytes are text.
+    const auto rows = CsvHelper::ReadContent<Item>(
+        "\xEF\xBB\xBFId,Name,Values\n1,\xE5\xBC\x80\t\xF0\x9F\x90\xB1,\"0.5\"\n\n", "T", '#', game::CsvMode::Strict);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Name, "\xE5\xBC\x80\t\xF0\x9F\x90\xB1");
+    EXPECT_EQ(rows[0].Values, std::vector<float>{0.5f});
+    EXPECT_EQ(game::csv::RecordLines("#c\nId\n1\n#c\n\n2\n"), (std::vector<int>{3, 6}));
+}
+
 TEST(CsvHelper, ArrayCellSplitting) {
     using game::csv::SpiltArray;
     EXPECT_TRUE(SpiltArray("").empty());

@@ -177,24 +177,50 @@ TEST_F(LaunchTest, WithoutStaminaTheStartButtonLeavesTheHall) {
     EXPECT_EQ(SceneLoader::scenes().count("Battle"), 0u);
 }
 
-TEST_F(LaunchTest, ABrokenTableStopsStartUpWithItsNameAndLineAndKeepsTheSave) {
+class BrokenTableLaunchTest : public LaunchTest {
+protected:
+    // The shipped assets with one table replaced, and a save holding some progress.
+    void Break(const std::string& file, const std::string& text) {
+        std::filesystem::copy(engine::AssetRegistry::DefaultAssetsDir(), assets.path(),
+                              std::filesystem::copy_options::recursive);
+        testing_support::WriteFile(assets.path() / "config" / file, text);
+        engine.assets().SetAssetsDir(assets.path());
+        game::UserDataManager::LoadUserData();
+        game::UserDataManager::UserData().CoinNum = 1234;
+        game::UserDataManager::SaveUserData();
+        saved = testing_support::ReadFile(SavePath());
+        game::UserDataManager::Reset();
+    }
     testing_support::TempDir assets;
-    std::filesystem::copy(engine::AssetRegistry::DefaultAssetsDir(), assets.path(),
-                          std::filesystem::copy_options::recursive);
-    testing_support::WriteFile(assets.path() / "config" / "Level_1.csv", "TargetId,DrinkId\n0,0\nx,1\n");
-    engine.assets().SetAssetsDir(assets.path());
-    game::UserDataManager::LoadUserData();
-    game::UserDataManager::UserData().CoinNum = 1234;
-    game::UserDataManager::SaveUserData();
-    const std::string saved = testing_support::ReadFile(SavePath());
-    game::UserDataManager::Reset();
+    std::string saved;  // the save file before the launch
+};
 
+TEST_F(BrokenTableLaunchTest, ABrokenCatalogueStopsStartUpWithItsNameAndLineAndKeepsTheSave) {
+    Break("AnimalConfigData.csv", "Id,Name,IconId,Color\n0,Udon,0,\"1,2,3\"\nx,Gigi,1,\"1,2,3\"\n");
     Launch();
     ASSERT_TRUE(GameLauncher::StartupError());
-    EXPECT_NE(GameLauncher::StartupError()->find("configuration: Level_1: line 3"), std::string::npos)
-        << *GameLauncher::StartupError();
+    EXPECT_EQ(*GameLauncher::StartupError(),
+              "configuration: " + (assets.path() / "config" / "AnimalConfigData.csv").string() +
+                  ": line 3: column Id: \"x\" is not a whole number");
     EXPECT_TRUE(SceneLoader::scenes().empty());  // the hall never loads
     EXPECT_EQ(testing_support::ReadFile(SavePath()), saved);
+}
+
+TEST_F(BrokenTableLaunchTest, ARefusedCurrentLevelStillReachesTheHallButIsNotLoadedAndTheSaveStays) {
+    Break("Level_1.csv", "TargetId,DrinkId\n0,0\nx,1\n");
+    Launch();
+    EXPECT_FALSE(GameLauncher::StartupError());
+    EXPECT_EQ(SceneLoader::scenes().count("Hall"), 1u);
+    EXPECT_FALSE(game::ConfigManager::Instance().LevelLoaded());
+    auto* page = dynamic_cast<game::StartDialog*>(game::DialogUtil::GetTopMostDialog());
+    ASSERT_NE(page, nullptr);
+    page->OnStartBtnClick();
+    Frames(3);
+    EXPECT_EQ(SceneLoader::scenes().count("Battle"), 0u);
+    EXPECT_TRUE(game::DialogUtil::IsDialogShowing<game::StartDialog>());
+    const std::string now = testing_support::ReadFile(SavePath());  // start-up notes its first report there
+    for (const char* member : {"\"CurLevel\":1,", "\"CoinNum\":1234,", "\"PhysicalPower\":5,"})
+        EXPECT_NE(now.find(member), std::string::npos) << member << " in " << now;
 }
 
 // A scene component that notes its calls and whether its scene's objects are active.

@@ -74,7 +74,7 @@ TEST_F(BattleControllerTest, RewardIsTenPerRemovalOrTwentyInEndlessMode) {
 }
 
 TEST_F(BattleControllerTest, ObstacleRemovalCountsTowardsItsTarget) {
-    Level("0,101,1,,0\n0,0,5,,0\n");
+    Level("0,101,1,,0\n0,0,5,,0\n", "RowID,Col1,Col2,Col3,Col4\n1,Box|1,,,\n");
     Start();
     EventManager::Instance().BroadCast(EventEnum::OnRefreshTarget, DrinkType::Box);
     EXPECT_EQ(ctrl->CurTargetDrink, (std::map<int, int>{{0, 5}}));

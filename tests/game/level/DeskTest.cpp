@@ -29,8 +29,10 @@ TEST(DeskDrinkCount, WalksTheWeightsInAscendingOrder) {
         int count;
     };
     const Dic three{{1, 0.2f}, {2, 0.3f}, {3, 0.5f}};
+    // A count no tray can hold (a table the load check would refuse) is brought into 1 ... 6.
     for (const Case& c : {Case{three, 0.15f, 1}, Case{three, 0.45f, 2}, Case{three, 0.9f, 3},
-                          Case{{{2, 0.5f}}, 0.7f, 3}, Case{{}, 0.0f, 3}, Case{{{2, 0.2f}, {3, 0.5f}}, 0.1f, 2}})
+                          Case{{{2, 0.5f}}, 0.7f, 3}, Case{{}, 0.0f, 3}, Case{{{2, 0.2f}, {3, 0.5f}}, 0.1f, 2},
+                          Case{{{0, 1.0f}}, 0.5f, 1}, Case{{{9, 1.0f}}, 0.5f, 6}})
         EXPECT_EQ(Desk::DrinkCountFor(c.dic, c.r), c.count) << "r=" << c.r;
 }
 
@@ -44,7 +46,7 @@ std::map<int, int> PoolBeforeDealing(const BattleController& ctrl, const Desk& d
 }
 
 TEST_F(DeskTest, FillingsKeepTheFirstWeightOfACountAndSortByWeight) {
-    Level("0,0,2,\"3|0.5,2|0.2,3|0.1,x|1\",0\n0,1,1,,0\n");
+    Level("0,0,2,\"3|0.5,2|0.2,3|0.1\",0\n0,1,1,,0\n");
     Start();
     EXPECT_EQ(ctrl->drinkDic, (std::vector<std::pair<int, float>>{{2, 0.2f}, {3, 0.5f}}));
     EXPECT_EQ(PoolBeforeDealing(*ctrl, *desk), (std::map<int, int>{{0, 48}, {1, 42}}));

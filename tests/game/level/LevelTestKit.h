@@ -52,7 +52,9 @@ protected:
         BattleDialogs::Get() = {};
         UserDataManager::LoadUserData();
         UserDataManager::UserData().IsGuideFinish = true;
-        Table("AnimalConfigData.csv", "Id,Name,IconId,Color\n0,Udon,0,\"1,2,3\"\n");
+        Table("AnimalConfigData.csv",
+              "Id,Name,IconId,Color\n0,Udon,0,\"1,2,3\"\n1,Gigi,1,\"1,2,3\"\n2,Melon,2,\"1,2,3\"\n3,Nicholas,3,\"1,2,3\"\n"
+              "4,Oscar,4,\"1,2,3\"\n5,Vivi,5,\"1,2,3\"\n6,Taro,6,\"1,2,3\"\n7,Key,7,\"1,2,3\"\n");
         Table("PropConfig.csv",
               "Prop,EventEnum,Coin,Name,Effects,UnlockLevel\nRefresh,RefreshProp,100,Null,,2\n"
               "OneRemove,OneRemoveProp,150,Hammer,,3\nColumnRemove,ColumnRemoveProp,200,Rocket,,4\n");
@@ -88,6 +90,7 @@ protected:
         Table("Stuff_2.csv", kEmptyLayout);
         UserDataManager::UserData().CurLevel = 1;
         ConfigManager::Instance().Init();
+        if (const auto& refusal = ConfigManager::Instance().LevelRefusal()) ADD_FAILURE() << *refusal;
     }
     // The battle scene's objects; the level starts and its first batch is on the desk.
     void Start() {

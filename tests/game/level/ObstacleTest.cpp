@@ -98,9 +98,9 @@ TEST_F(ObstacleTest, ClearedTrayHitsOnlyTheBoxesBesideIt) {
 }
 
 TEST_F(ObstacleTest, ClearingATrayOnGrassRemovesTheGrass) {
-    Level("0,102,1,,0\n0,0,5,,0\n");
+    Level("0,102,1,,0\n0,0,5,,0\n", "RowID,Col1,Col2,Col3,Col4\n3,,,Grass|1,\n");
     Start();
-    Obstacle("Grass", 1, 2, 2);
+    ASSERT_NE(Cell(2, 2).GetStuff(), nullptr);
     Put("AAAAA", 2, 2);
     Drop("A", 2, 3);
     Advance(2.0);
