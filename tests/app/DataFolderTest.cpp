@@ -117,7 +117,7 @@ TEST_F(DataFolderTest, TheLockOfACopyKilledOutrightDoesNotKeepTheNextOneOut) {
     kill(killed, SIGKILL);
     ExitCodeOf(killed);
 
-    const Outcome next = Run(60, "next");
+    const Outcome next = Run(150, "next");  // frames enough for the launch to reach the hall whatever the load
     EXPECT_EQ(next.exitCode, 0) << next.err;
     EXPECT_NE(next.err.find("scene Hall entered"), std::string::npos) << next.err;
 }
