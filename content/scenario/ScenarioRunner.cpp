@@ -41,7 +41,7 @@
 #include "game/data/GameDefine.h"
 #include "game/data/GameOptions.h"
 #include "game/data/UserDataManager.h"
-#include "game/flow/AssetLoader.h"
+#include "game/assets/AssetLoader.h"
 #include "game/flow/GameLauncher.h"
 #include "game/flow/GameplayFlowHandler.h"
 #include "game/flow/SceneDefines.h"

@@ -15,7 +15,7 @@
 #include "game/battle_screens/GuideDialog.h"
 #include "game/data/EventManager.h"
 #include "game/data/UserDataManager.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/InstInstance.h"
 #include "game/level/AudioManager.h"
 #include "game/level/BattleController.h"
 #include "game/level/Target.h"

@@ -16,7 +16,7 @@
 #include "game/board/WorkBench.h"
 #include "game/data/EventManager.h"
 #include "game/data/UserDataManager.h"
-#include "game/flow/AssetLoader.h"
+#include "game/assets/AssetLoader.h"
 #include "game/level/BattleController.h"
 #include "game/level/Desk.h"
 

@@ -6,7 +6,7 @@
 #include "game/board/HandleView.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/UserDataManager.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/InstInstance.h"
 #include "game/ui/LocalizedLabel.h"
 
 namespace game {

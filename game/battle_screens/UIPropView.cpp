@@ -22,7 +22,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/EventManager.h"
 #include "game/data/UserDataManager.h"
-#include "game/flow/AssetLoader.h"
+#include "game/assets/AssetLoader.h"
 #include "game/level/BattleController.h"
 #include "game/level/PropManager.h"
 #include "game/ui/LocTerms.h"

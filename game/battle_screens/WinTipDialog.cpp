@@ -18,8 +18,8 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/EventManager.h"
 #include "game/data/GameDefine.h"
-#include "game/flow/AssetLoader.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/AssetLoader.h"
+#include "game/assets/InstInstance.h"
 
 namespace game {
 

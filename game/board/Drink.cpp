@@ -5,7 +5,7 @@
 #include "game/board/AnimationController.h"
 #include "game/board/EffectBase.h"
 #include "game/board/SwayBone.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/InstInstance.h"
 
 namespace game {
 namespace {

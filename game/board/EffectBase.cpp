@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/InstInstance.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/board/Tray.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/EventManager.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/InstInstance.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/InstInstance.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "game/board/DrinkType.h"
 #include "game/board/EffectBase.h"
 #include "game/data/EventManager.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/InstInstance.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "game/board/Drink.h"
 #include "game/board/Grid.h"
 #include "game/board/Tray.h"
-#include "game/flow/AssetLoader.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/AssetLoader.h"
+#include "game/assets/InstInstance.h"
 
 namespace game {
 

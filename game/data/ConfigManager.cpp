@@ -16,7 +16,7 @@
 #include "game/data/GameDefine.h"
 #include "game/data/LevelCheck.h"
 #include "game/data/UserDataManager.h"
-#include "game/flow/AssetLoader.h"
+#include "game/assets/AssetLoader.h"
 
 namespace game {
 

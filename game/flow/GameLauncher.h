@@ -19,7 +19,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/flow/DontDestroyLoader.h"
+#include "game/assets/DontDestroyLoader.h"
 #include "game/flow/LoadingDialog.h"
 #include "game/flow/Startup.h"
 #include "game/ui/UiEvent.h"

@@ -7,7 +7,7 @@
 #include "engine/async/WhenAll.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/InstInstance.h"
 #include "game/ui/DialogUtil.h"
 
 namespace game {

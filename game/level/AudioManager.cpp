@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/data/GameOptions.h"
-#include "game/flow/AssetLoader.h"
+#include "game/assets/AssetLoader.h"
 #include "game/level/AudioSourceType.h"
 #include "game/level/SoundExtensions.h"
 #include "game/ui/ButtonSounds.h"

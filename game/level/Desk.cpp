@@ -15,8 +15,8 @@
 #include "game/data/EnumSelector.h"
 #include "game/data/EventManager.h"
 #include "game/data/GameDefine.h"
-#include "game/flow/AssetLoader.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/AssetLoader.h"
+#include "game/assets/InstInstance.h"
 #include "game/level/BattleController.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/data/EventManager.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/InstInstance.h"
 #include "game/level/AudioManager.h"
 
 namespace game {

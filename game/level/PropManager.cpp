@@ -3,7 +3,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/EventManager.h"
 #include "game/data/UserDataManager.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/InstInstance.h"
 #include "game/level/BattleController.h"
 #include "game/level/PropsBase.h"
 #include "game/base/EnumNames.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/board/EffectBase.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/InstInstance.h"
 
 namespace game {
 

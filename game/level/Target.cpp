@@ -14,7 +14,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/EventManager.h"
 #include "game/data/GameDefine.h"
-#include "game/flow/AssetLoader.h"
+#include "game/assets/AssetLoader.h"
 #include "game/level/AudioManager.h"
 
 namespace game {

@@ -33,9 +33,9 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/EventManager.h"
 #include "game/data/GameOptions.h"
-#include "game/flow/AssetLoadPipeline.h"
-#include "game/flow/AssetLoader.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/AssetLoadPipeline.h"
+#include "game/assets/AssetLoader.h"
+#include "game/assets/InstInstance.h"
 #include "game/ui/CameraManager.h"
 #include "game/ui/DialogUtil.h"
 

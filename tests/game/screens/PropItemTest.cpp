@@ -12,8 +12,8 @@
 #include "game/battle_screens/UIPropItem.h"
 #include "game/board/BlackMask.h"
 #include "game/board/HandleView.h"
-#include "game/flow/AssetLoadPipeline.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/AssetLoadPipeline.h"
+#include "game/assets/InstInstance.h"
 #include "game/ui/LocalizedLabel.h"
 
 using namespace game;

@@ -1,4 +1,4 @@
-#include "game/flow/InstPool.h"
+#include "game/assets/InstPool.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/FlowTestKit.h"
+#include "game/assets/AssetsTestKit.h"
 
 using namespace engine;
-using flowtest::RunUntilDone;
+using assetstest::RunUntilDone;
 
 namespace {
 struct LoadPipelineTest : ::testing::Test {
-    flowtest::ClockedEngine ce;
+    assetstest::ClockedEngine ce;
     Engine& e = ce.e;
-    flowtest::FakePipeline pipeline;
+    assetstest::FakePipeline pipeline;
     LoadPipelineTest() { pipeline.Add("Tray"); }
 };
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/flow/LruCache.h"
+#include "game/assets/LruCache.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
 #include "game/base/Singleton.h"
-#include "game/flow/LoadPipeline.h"
+#include "game/assets/LoadPipeline.h"
 
 namespace engine {
 class Sprite;

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/flow/LruCache.h"
-#include "game/flow/OrderedDictionary.h"
+#include "game/assets/LruCache.h"
+#include "game/assets/OrderedDictionary.h"
 
 using game::CallBack;
 using game::LruCache;

@@ -1,4 +1,4 @@
-#include "game/flow/InstantiateUtilities.h"
+#include "game/assets/InstantiateUtilities.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/flow/DevicePerformanceUtil.h"
+#include "game/assets/DevicePerformanceUtil.h"
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"

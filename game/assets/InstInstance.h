@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/Instantiator.h"
+#include "game/assets/Instantiator.h"
 
 namespace game {
 

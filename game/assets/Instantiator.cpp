@@ -1,11 +1,11 @@
-#include "game/flow/Instantiator.h"
+#include "game/assets/Instantiator.h"
 
 #include <algorithm>
 
 #include "engine/async/Wait.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/flow/IInstantiated.h"
+#include "game/assets/IInstantiated.h"
 
 namespace game {
 

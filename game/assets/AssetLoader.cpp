@@ -1,4 +1,4 @@
-#include "game/flow/AssetLoader.h"
+#include "game/assets/AssetLoader.h"
 
 #include "engine/render/Sprite.h"
 

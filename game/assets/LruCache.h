@@ -17,7 +17,7 @@
 
 #include "game/base/CallBack.h"
 #include "game/base/TextFormat.h"
-#include "game/flow/OrderedDictionary.h"
+#include "game/assets/OrderedDictionary.h"
 
 namespace game {
 

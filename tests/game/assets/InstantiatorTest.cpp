@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/flow/FlowTestKit.h"
-#include "game/flow/IInstantiated.h"
-#include "game/flow/InstInstance.h"
+#include "game/assets/AssetsTestKit.h"
+#include "game/assets/IInstantiated.h"
+#include "game/assets/InstInstance.h"
 
 using namespace engine;
 using game::InstInstance;
-using flowtest::RunUntilDone;
+using assetstest::RunUntilDone;
 
 namespace {
 struct Marker : Component {};
@@ -18,9 +18,9 @@ struct Hook : Component, game::IInstantiated {
 };
 
 struct InstantiatorTest : ::testing::Test {
-    flowtest::ClockedEngine ce;
+    assetstest::ClockedEngine ce;
     Engine& e = ce.e;
-    std::shared_ptr<flowtest::FakePipeline> pipeline = std::make_shared<flowtest::FakePipeline>();
+    std::shared_ptr<assetstest::FakePipeline> pipeline = std::make_shared<assetstest::FakePipeline>();
     std::vector<std::string> errors;
     log::Capture capture{[this](spdlog::level::level_enum l, const std::string& m) {
         if (l >= spdlog::level::err) errors.push_back(m);

@@ -1,4 +1,4 @@
-#include "game/flow/InstInstance.h"
+#include "game/assets/InstInstance.h"
 
 #include <stdexcept>
 

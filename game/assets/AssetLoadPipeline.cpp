@@ -1,4 +1,4 @@
-#include "game/flow/AssetLoadPipeline.h"
+#include "game/assets/AssetLoadPipeline.h"
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/async/CompletionSource.h"

@@ -2,13 +2,13 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/render/Sprite.h"
-#include "game/flow/AssetLoadPipeline.h"
-#include "game/flow/AssetLoader.h"
-#include "game/flow/InstantiateUtilities.h"
-#include "game/flow/FlowTestKit.h"
+#include "game/assets/AssetLoadPipeline.h"
+#include "game/assets/AssetLoader.h"
+#include "game/assets/InstantiateUtilities.h"
+#include "game/assets/AssetsTestKit.h"
 
 using namespace engine;
-using flowtest::RunUntilDone;
+using assetstest::RunUntilDone;
 
 namespace {
 struct TrayMark : Component {};

@@ -1,4 +1,4 @@
-#include "game/flow/LoadPipeline.h"
+#include "game/assets/LoadPipeline.h"
 
 #include "engine/core/Log.h"
 

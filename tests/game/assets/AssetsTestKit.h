@@ -11,9 +11,9 @@
 #include "engine/async/CompletionSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "game/flow/LoadPipeline.h"
+#include "game/assets/LoadPipeline.h"
 
-namespace flowtest {
+namespace assetstest {
 
 class FakePipeline : public game::LoadPipeline {
 public:
@@ -67,4 +67,4 @@ bool RunUntilDone(engine::Engine& e, engine::Task<T>& task, int frames = 10, flo
     return task.IsDone();
 }
 
-}  // namespace flowtest
+}  // namespace assetstest

@@ -1,4 +1,4 @@
-#include "game/flow/DontDestroyLoader.h"
+#include "game/assets/DontDestroyLoader.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

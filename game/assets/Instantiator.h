@@ -28,9 +28,9 @@
 #include "engine/async/WhenAll.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/flow/InstPool.h"
-#include "game/flow/InstantiateUtilities.h"
-#include "game/flow/LoadPipeline.h"
+#include "game/assets/InstPool.h"
+#include "game/assets/InstantiateUtilities.h"
+#include "game/assets/LoadPipeline.h"
 
 namespace game {
 

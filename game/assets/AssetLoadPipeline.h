@@ -1,7 +1,7 @@
 #pragma once
 // The game's loading back end of the instantiation library: templates come from the
 // engine's asset registry, loaded asynchronously (they arrive on a later frame).
-#include "game/flow/LoadPipeline.h"
+#include "game/assets/LoadPipeline.h"
 
 namespace game {
 
