@@ -24,7 +24,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "game/flow/GameLauncher.h"
-#include "game/flow/SceneDefines.h"
+#include "game/scenes/SceneDefines.h"
 
 namespace {
 

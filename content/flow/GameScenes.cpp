@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameLauncher.h"
 #include "game/flow/HallScene.h"
-#include "game/flow/SceneDefines.h"
+#include "game/scenes/SceneDefines.h"
 #include "game/level/PhysicalPowerController.h"
 #include "game/ui/LocTerms.h"
 #include "game/ui/SaveFailureNotice.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/ConfigManager.h"
 #include "game/flow/GameLauncher.h"
-#include "game/flow/SceneLoader.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/ui/DialogUtil.h"
 #include "game/ui/StartDialog.h"
 

@@ -32,7 +32,7 @@
 #include "game/data/PropType.h"
 #include "game/data/UserDataManager.h"
 #include "game/flow/GameLauncher.h"
-#include "game/flow/SceneLoader.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/level/BattleController.h"
 #include "game/level/Desk.h"
 #include "game/level/PropManager.h"

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "game/data/ConfigManager.h"
-#include "game/flow/BattleSceneContext.h"
-#include "game/flow/SceneDefines.h"
-#include "game/flow/SceneLoader.h"
+#include "game/scenes/BattleSceneContext.h"
+#include "game/scenes/SceneDefines.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/level/AudioManager.h"
 #include "game/ui/DialogUtil.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/flow/GameplayFlowHandler.h"
-#include "game/flow/HallSceneContext.h"
+#include "game/scenes/HallSceneContext.h"
 #include "game/ui/DialogUtil.h"
 #include "game/ui/StartDialog.h"
 

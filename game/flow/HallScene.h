@@ -2,7 +2,7 @@
 // The hall scene's controlling component: entering the hall opens the start page,
 // whose start button (with stamina left) becomes a request to play.
 #include "engine/core/Component.h"
-#include "game/flow/IScene.h"
+#include "game/scenes/IScene.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/async/Wait.h"
 #include "game/data/EventManager.h"
-#include "game/flow/BattleSceneContext.h"
-#include "game/flow/SceneDefines.h"
-#include "game/flow/SceneLoader.h"
+#include "game/scenes/BattleSceneContext.h"
+#include "game/scenes/SceneDefines.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/level/BattleController.h"
 #include "game/level/BattleDialogs.h"
 #include "game/ui/BattleDialogContext.h"

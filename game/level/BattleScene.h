@@ -8,7 +8,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/flow/IScene.h"
+#include "game/scenes/IScene.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Text.h"
-#include "game/flow/SceneLoader.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/ui/LocTerms.h"
 #include "game/ui/StartDialog.h"
 #include "support/GameDriver.h"

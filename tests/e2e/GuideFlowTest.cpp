@@ -10,7 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/battle_screens/GuideDialog.h"
 #include "game/board/BlackMask.h"
-#include "game/flow/SceneLoader.h"
+#include "game/scenes/SceneLoader.h"
 #include "support/GameDriver.h"
 
 namespace {

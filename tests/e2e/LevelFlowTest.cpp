@@ -11,7 +11,7 @@
 #include "game/battle_screens/GuideDialog.h"
 #include "game/board/WorkBench.h"
 #include "game/level/Desk.h"
-#include "game/flow/SceneLoader.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/ui/LocTerms.h"
 #include "support/GameDriver.h"
 

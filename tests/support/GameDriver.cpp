@@ -26,7 +26,7 @@
 #include "game/data/UserDataJson.h"
 #include "game/data/UserDataManager.h"
 #include "game/flow/GameLauncher.h"
-#include "game/flow/SceneLoader.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/level/BattleController.h"
 
 namespace testing_support {

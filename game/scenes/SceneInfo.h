@@ -9,8 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/flow/IScene.h"
-#include "game/flow/ISceneContext.h"
+#include "game/scenes/IScene.h"
+#include "game/scenes/ISceneContext.h"
 
 namespace game {
 

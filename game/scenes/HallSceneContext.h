@@ -2,7 +2,7 @@
 // Entering the hall: an action to run once the hall has been entered.
 #include <functional>
 
-#include "game/flow/ISceneContext.h"
+#include "game/scenes/ISceneContext.h"
 
 namespace game {
 

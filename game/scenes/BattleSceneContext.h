@@ -3,7 +3,7 @@
 // starts the level (the flow starts the battle music with it).
 #include <functional>
 
-#include "game/flow/ISceneContext.h"
+#include "game/scenes/ISceneContext.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/SceneManager.h"
-#include "game/flow/SceneInfo.h"
+#include "game/scenes/SceneInfo.h"
 
 namespace game {
 

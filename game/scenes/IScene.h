@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/async/Task.h"
-#include "game/flow/ISceneContext.h"
+#include "game/scenes/ISceneContext.h"
 
 namespace game {
 
