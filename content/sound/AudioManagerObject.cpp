@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/level/AudioManager.h"
+#include "game/audio/AudioManager.h"
 
 namespace game::content {
 

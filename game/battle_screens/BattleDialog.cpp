@@ -16,7 +16,7 @@
 #include "game/data/EventManager.h"
 #include "game/data/UserDataManager.h"
 #include "game/assets/InstInstance.h"
-#include "game/level/AudioManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/level/BattleController.h"
 #include "game/level/Target.h"
 #include "game/level/TargetsManager.h"

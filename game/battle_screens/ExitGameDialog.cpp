@@ -4,7 +4,7 @@
 #include "game/battle_screens/BattleDialog.h"
 #include "game/data/EventManager.h"
 #include "game/data/UserDataManager.h"
-#include "game/level/AudioManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/platform/FireBaseConstant.h"
 #include "game/platform/FirebaseManager.h"
 #include "game/ui/AnimatedButton.h"

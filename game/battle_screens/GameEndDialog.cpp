@@ -6,7 +6,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/EventManager.h"
 #include "game/data/UserDataManager.h"
-#include "game/level/AudioManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/ui/CoinText.h"
 #include "game/ui/LabelLocalizeUtil.h"
 

@@ -3,7 +3,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "game/level/AudioManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/platform/PlatformVibration.h"
 #include "game/ui/CameraManager.h"
 

@@ -7,7 +7,7 @@
 #include "game/scenes/BattleSceneContext.h"
 #include "game/scenes/SceneDefines.h"
 #include "game/scenes/SceneLoader.h"
-#include "game/level/AudioManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/ui/DialogUtil.h"
 
 namespace game {

@@ -19,7 +19,7 @@
 #include "game/data/EventManager.h"
 #include "game/data/GameDefine.h"
 #include "game/data/UserDataManager.h"
-#include "game/level/AudioManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/level/BattleDialogs.h"
 #include "game/level/Desk.h"
 #include "game/level/LockBoxObs.h"

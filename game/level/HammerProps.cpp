@@ -6,7 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/data/EventManager.h"
 #include "game/assets/InstInstance.h"
-#include "game/level/AudioManager.h"
+#include "game/audio/AudioManager.h"
 
 namespace game {
 

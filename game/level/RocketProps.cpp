@@ -6,7 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/Grid.h"
-#include "game/level/AudioManager.h"
+#include "game/audio/AudioManager.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "game/data/EventManager.h"
 #include "game/data/GameDefine.h"
 #include "game/assets/AssetLoader.h"
-#include "game/level/AudioManager.h"
+#include "game/audio/AudioManager.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 #include "game/assets/InstInstance.h"
 #include "game/flow/LoadingDialog.h"
 #include "game/scenes/SceneLoader.h"
-#include "game/level/AudioManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/ui/DialogUtil.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -7,7 +7,7 @@
 #include "game/battle_screens/ExitGameDialog.h"
 #include "game/battle_screens/GameEndDialog.h"
 #include "game/battle_screens/ReviveDialog.h"
-#include "game/level/AudioManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/level/BattleController.h"
 #include "game/ui/AnimatedButton.h"
 

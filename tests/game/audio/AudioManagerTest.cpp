@@ -11,9 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "game/data/GameOptions.h"
-#include "game/level/AudioManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/ui/ButtonSounds.h"
-#include "game/level/SoundExtensions.h"
+#include "game/audio/SoundExtensions.h"
 
 using namespace engine;
 using game::AudioManager;

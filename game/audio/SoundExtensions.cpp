@@ -1,4 +1,4 @@
-#include "game/level/SoundExtensions.h"
+#include "game/audio/SoundExtensions.h"
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"

@@ -1,10 +1,10 @@
-#include "game/level/AudioManager.h"
+#include "game/audio/AudioManager.h"
 
 #include "engine/audio/AudioClip.h"
 #include "game/data/GameOptions.h"
 #include "game/assets/AssetLoader.h"
-#include "game/level/AudioSourceType.h"
-#include "game/level/SoundExtensions.h"
+#include "game/audio/AudioSourceType.h"
+#include "game/audio/SoundExtensions.h"
 #include "game/ui/ButtonSounds.h"
 
 namespace game {
