@@ -47,7 +47,7 @@
 #include "game/scenes/SceneDefines.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/level/BattleController.h"
-#include "game/level/BattleDialogs.h"
+#include "game/ui/BattleDialogs.h"
 #include "game/level/BoxObs.h"
 #include "game/level/Desk.h"
 #include "game/level/PropManager.h"

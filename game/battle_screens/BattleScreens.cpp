@@ -8,7 +8,7 @@
 #include "game/battle_screens/WinTipDialog.h"
 #include "game/ui/PlayerTips.h"
 #include "engine/core/Log.h"
-#include "game/level/BattleDialogs.h"
+#include "game/ui/BattleDialogs.h"
 #include "game/ui/DialogUtil.h"
 
 namespace game {

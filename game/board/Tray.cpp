@@ -14,7 +14,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/battle_screens/WinTipDialog.h"
 #include "game/board/BoardFactory.h"
 #include "game/board/BoardSceneKit.h"
 #include "game/board/Grid.h"
@@ -23,7 +22,7 @@
 #include "game/board/WorkBench.h"
 #include "game/data/EventManager.h"
 #include "game/data/GameDefine.h"
-#include "game/ui/DialogUtil.h"
+#include "game/ui/BattleDialogs.h"
 #include "game/ui/WinTipDialogCtx.h"
 
 namespace game {
@@ -226,7 +225,7 @@ void Tray::ShowClearTip() {
     ctx->iconId = drinkTypes_.empty() ? 0 : static_cast<int>(drinkTypes_.front());
     ctx->origin = transform().position();
     ctx->tipType = TipType::Eliminate;
-    DialogUtil::ShowDialog<WinTipDialog>(ctx, DialogShowOption::kToast);
+    BattleDialogs::Get().ShowWinTip(ctx);
 }
 
 engine::Task<void> Tray::EmptyExit() {

@@ -20,7 +20,7 @@
 #include "game/data/GameDefine.h"
 #include "game/data/UserDataManager.h"
 #include "game/audio/AudioManager.h"
-#include "game/level/BattleDialogs.h"
+#include "game/ui/BattleDialogs.h"
 #include "game/level/Desk.h"
 #include "game/level/LockBoxObs.h"
 #include "game/level/PropManager.h"

@@ -6,7 +6,7 @@
 #include "game/scenes/SceneDefines.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/level/BattleController.h"
-#include "game/level/BattleDialogs.h"
+#include "game/ui/BattleDialogs.h"
 #include "game/ui/BattleDialogContext.h"
 #include "game/ui/DialogUtil.h"
 

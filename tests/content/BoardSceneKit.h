@@ -37,6 +37,7 @@
 #include "game/assets/AssetLoader.h"
 #include "game/assets/InstInstance.h"
 #include "game/ui/CameraManager.h"
+#include "game/battle_screens/BattleScreens.h"
 #include "game/ui/DialogUtil.h"
 
 namespace game::scenetest {
@@ -63,6 +64,7 @@ protected:
         }
         InstInstance::Init(-1, std::make_shared<AssetLoadPipeline>());
         DialogUtil::Startup(nullptr);
+        BattleScreens::Install();  // the clear's tip opens through the battle's dialog openers
         content::CreateAudioManager();
 
         engine::GameObject* cam = engine::GameObject::Create("Main Camera");
@@ -80,6 +82,7 @@ protected:
     }
 
     ~BoardScene() override {
+        BattleScreens::Uninstall();
         DialogUtil::Destroy();
         InstInstance::Shutdown();
         ResetServices();

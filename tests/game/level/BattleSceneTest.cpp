@@ -10,7 +10,7 @@
 #include "game/flow/GameLauncher.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/level/BattleController.h"
-#include "game/level/BattleDialogs.h"
+#include "game/ui/BattleDialogs.h"
 #include "game/level/BattleScene.h"
 #include "game/level/Desk.h"
 #include "game/ui/BattleDialogContext.h"

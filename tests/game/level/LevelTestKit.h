@@ -21,7 +21,7 @@
 #include "game/assets/AssetLoader.h"
 #include "game/assets/InstInstance.h"
 #include "game/level/BattleController.h"
-#include "game/level/BattleDialogs.h"
+#include "game/ui/BattleDialogs.h"
 #include "game/level/Desk.h"
 #include "game/level/PropManager.h"
 #include "game/platform/AnalyticsUtil.h"

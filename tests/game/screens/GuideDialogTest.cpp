@@ -14,7 +14,7 @@
 #include "game/battle_screens/ReviveDialog.h"
 #include "game/board/BlackMask.h"
 #include "game/data/EventManager.h"
-#include "game/level/BattleDialogs.h"
+#include "game/ui/BattleDialogs.h"
 #include "game/ui/AnimatedButton.h"
 
 using namespace game;

@@ -1,4 +1,4 @@
-#include "game/level/BattleDialogs.h"
+#include "game/ui/BattleDialogs.h"
 
 #include "engine/core/Log.h"
 #include "game/ui/BattleDialogContext.h"
