@@ -10,7 +10,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Utf8.h"
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 #include "game/data/CatalogueCheck.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameDefine.h"

@@ -4,7 +4,7 @@
 // table carries the same colours for the tip's smoke.)
 #include <glm/glm.hpp>
 
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 
 namespace game::content {
 

@@ -18,7 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/board/AnimationController.h"
 #include "game/board/Drink.h"
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 #include "game/board/EnAnimationType.h"
 #include "game/board/SwayBone.h"
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 #include "game/board/GridIndex.h"
-#include "game/board/StuffType.h"
+#include "game/data/StuffType.h"
 #include "game/data/PropType.h"
 
 namespace game::content {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/soak/SoakDice.h"
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 
 namespace game::content {
 

@@ -17,7 +17,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 #include "game/ui/BattleDialogContext.h"
 #include "game/ui/Dialog.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/board/BoardSceneKit.h"
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 #include "game/board/EffectBase.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/EventManager.h"

@@ -4,7 +4,7 @@
 // needs; the game's scene presence derives from it to build them from their templates
 // ("Grid", and each figure kind's name) with models, colliders and animations.
 #include "engine/async/Task.h"
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 
 namespace game {
 

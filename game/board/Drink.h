@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 #include "game/board/GridIndex.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // What the board needs from the level that plays on it. The battle controller implements
 // this; every tray holds one and reaches the work bench through it. These six members
 // are the board's whole view of its level.
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 #include "game/board/GridIndex.h"
 
 namespace game {

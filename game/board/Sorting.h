@@ -20,7 +20,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 
 namespace game {
 

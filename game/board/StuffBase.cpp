@@ -1,7 +1,7 @@
 #include "game/board/StuffBase.h"
 
 #include "engine/core/GameObject.h"
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 #include "game/board/EffectBase.h"
 #include "game/data/EventManager.h"
 #include "game/assets/InstInstance.h"

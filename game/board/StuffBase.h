@@ -15,7 +15,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "game/board/GridIndex.h"
-#include "game/board/StuffType.h"
+#include "game/data/StuffType.h"
 
 namespace game {
 

@@ -20,7 +20,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "game/board/BoardFactory.h"
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 #include "game/board/Grid.h"
 #include "game/board/GridIndex.h"
 

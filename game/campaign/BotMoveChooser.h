@@ -22,10 +22,10 @@
 #include <optional>
 #include <vector>
 
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 #include "game/board/GridIndex.h"
 #include "game/board/Sorting.h"
-#include "game/board/StuffType.h"
+#include "game/data/StuffType.h"
 #include "game/board/TrayType.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "game/board/DrinkType.h"
-#include "game/board/StuffType.h"
+#include "game/data/DrinkType.h"
+#include "game/data/StuffType.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/async/Wait.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 #include "game/data/EventManager.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/level/GrassObs.h"
 
 #include "engine/core/GameObject.h"
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 #include "game/data/EventManager.h"
 
 namespace game {

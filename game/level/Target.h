@@ -5,7 +5,7 @@
 // Init until it is destroyed.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 
 namespace engine {
 class Image;

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
-#include "game/board/DrinkType.h"
+#include "game/data/DrinkType.h"
 #include "game/board/Tray.h"
 #include "game/ui/CameraManager.h"
 

@@ -8,7 +8,7 @@
 #include "game/data/EnumSelector.h"
 #include "game/data/EventManager.h"
 #include "game/data/GameDefine.h"
-#include "game/board/StuffType.h"
+#include "game/data/StuffType.h"
 
 namespace {
 
