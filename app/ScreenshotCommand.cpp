@@ -24,8 +24,8 @@
 #include "content/board/BoardSandbox.h"
 #include "content/flow/PlayerRoute.h"
 #include "content/demo/DemoScene.h"
-#include "content/scenario/Scenario.h"
-#include "content/scenario/ScenarioRunner.h"
+#include "tools/scenario/Scenario.h"
+#include "tools/scenario/ScenarioRunner.h"
 #include "content/screens/ScreenPreviews.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
@@ -172,7 +172,7 @@ void FramesThenPicture(engine::Engine& e, app::WindowSession& session, const Scr
 std::string ReadScenarioFile(const std::string& file) {
     try {
         return game::tools::ReadInput(file);
-    } catch (const game::content::ScenarioError& e) {
+    } catch (const game::tools::ScenarioError& e) {
         Fail(std::string("--scenario ") + e.what(), 2);
     }
 }
@@ -181,7 +181,7 @@ std::string ReadScenarioFile(const std::string& file) {
 // scenario's tables); the window goes onto that engine and pictures the board it leaves.
 void PictureScenario(const ScreenshotRequest& r, const engine::gl::WindowOptions& options) {
     std::unique_ptr<app::WindowSession> session;
-    game::content::ScenarioWatcher watcher;
+    game::tools::ScenarioWatcher watcher;
     watcher.started = [&](engine::Engine& e) { UseLanguage(e, r.lang); };  // a wrong name fails before the steps
     // The window comes once the steps are played: drawing every frame of their settling
     // would only make the picture slow.
@@ -194,8 +194,8 @@ void PictureScenario(const ScreenshotRequest& r, const engine::gl::WindowOptions
     };
     watcher.closing = [&](engine::Engine&) { session.reset(); };
     try {
-        game::content::RunScenario(game::content::ReadScenario(ReadScenarioFile(r.scenario)), watcher);
-    } catch (const game::content::ScenarioError& e) {
+        game::tools::RunScenario(game::tools::ReadScenario(ReadScenarioFile(r.scenario)), watcher);
+    } catch (const game::tools::ScenarioError& e) {
         std::string line = e.what();
         for (char& c : line)
             if (c == '\n' || c == '\r') c = ' ';

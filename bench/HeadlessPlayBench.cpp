@@ -10,9 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/campaign/BotPlayer.h"
-#include "content/scenario/Scenario.h"
-#include "content/scenario/ScenarioRunner.h"
+#include "tools/bot/BotPlayer.h"
+#include "tools/scenario/Scenario.h"
+#include "tools/scenario/ScenarioRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-using game::content::Scenario;
+using game::tools::Scenario;
 
 constexpr float kFrame = 1.0f / 30.0f;
 // Every this many frames the board is stirred again (outside the timing).
@@ -50,8 +50,8 @@ Scenario BusyBench() {
             for (int k = 0; k < count; ++k) tray.push_back(static_cast<game::DrinkType>((r * 4 + c + k) % 6));
             s.board.push_back({{r, c}, tray, game::StuffType::None, 1});
         }
-    game::content::ScenarioStep settle;
-    settle.kind = game::content::ScenarioStep::Kind::Wait;
+    game::tools::ScenarioStep settle;
+    settle.kind = game::tools::ScenarioStep::Kind::Wait;
     settle.seconds = 1.0;
     s.steps.push_back(settle);
     return s;
@@ -94,7 +94,7 @@ void Stir(engine::Engine& e, game::BattleController& battle, int round) {
 void BM_BusyBattleFrame(benchmark::State& state) {
     const Scenario scenario = BusyBench();
     std::vector<double> ms;
-    game::content::ScenarioWatcher watcher;
+    game::tools::ScenarioWatcher watcher;
     watcher.finished = [&](engine::Engine& e) {
         game::BattleController* battle = nullptr;
         for (auto* b : Everywhere<game::BattleController>(e)) battle = b;
@@ -115,7 +115,7 @@ void BM_BusyBattleFrame(benchmark::State& state) {
             ++frame;
         }
     };
-    game::content::RunScenario(scenario, watcher);
+    game::tools::RunScenario(scenario, watcher);
     if (ms.empty()) return;
     std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
     state.counters["frame_median_ms"] = ms[ms.size() / 2];
@@ -127,7 +127,7 @@ void BM_BotLevelPlay(benchmark::State& state) {
     double gameSeconds = 0.0;
     int plays = 0;
     for (auto _ : state) {
-        const auto run = game::content::BotPlayer::Play(1 + plays % 5, 1 + plays);
+        const auto run = game::tools::BotPlayer::Play(1 + plays % 5, 1 + plays);
         gameSeconds += run.gameSeconds;
         ++plays;
     }

@@ -17,5 +17,5 @@ cb_fuzzer(fuzz_csv fuzz/CsvHelperFuzz.cpp game/data/CsvHelper.cpp game/data/Cata
   game/data/TableFinding.cpp game/data/LevelConfigData.cpp game/data/StuffConfigData.cpp)
 cb_fuzzer(fuzz_save fuzz/UserDataJsonFuzz.cpp game/data/UserDataJson.cpp game/data/DateTime.cpp)
 target_link_libraries(fuzz_save PRIVATE nlohmann_json::nlohmann_json fmt::fmt)
-cb_fuzzer(fuzz_scenario fuzz/ScenarioReaderFuzz.cpp content/scenario/ScenarioReader.cpp)
+cb_fuzzer(fuzz_scenario fuzz/ScenarioReaderFuzz.cpp tools/scenario/ScenarioReader.cpp)
 target_link_libraries(fuzz_scenario PRIVATE nlohmann_json::nlohmann_json)

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "content/scenario/Scenario.h"
+#include "tools/scenario/Scenario.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        (void)game::content::ReadScenario(std::string_view(reinterpret_cast<const char*>(data), size));
-    } catch (const game::content::ScenarioError&) {
+        (void)game::tools::ReadScenario(std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const game::tools::ScenarioError&) {
         // a refused scenario is a fine outcome
     }
     return 0;

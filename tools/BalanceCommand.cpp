@@ -10,11 +10,11 @@
 #include <sstream>
 #include <string>
 
-#include "content/campaign/BotPlayer.h"
-#include "content/scenario/Scenario.h"
-#include "content/scenario/ScenarioRunner.h"
+#include "tools/bot/BotPlayer.h"
+#include "tools/scenario/Scenario.h"
+#include "tools/scenario/ScenarioRunner.h"
 #include "engine/core/Log.h"
-#include "game/campaign/BalanceReport.h"
+#include "tools/balance/BalanceReport.h"
 #include "tools/ToolInput.h"
 
 namespace {
@@ -40,13 +40,13 @@ bool ParseRange(const std::string& text, int& first, int& last) {
 }
 
 // One level's games: game i plays with seed + i.
-game::LevelBalance Measure(int level, int runs, int seed) {
-    game::LevelBalance l;
+game::tools::LevelBalance Measure(int level, int runs, int seed) {
+    game::tools::LevelBalance l;
     l.level = level;
     for (int i = 0; i < runs; ++i) {
-        const auto run = game::content::BotPlayer::Play(level, seed + i);
+        const auto run = game::tools::BotPlayer::Play(level, seed + i);
         ++l.runs;
-        l.wins += run.result == game::content::BotRun::Result::Won;
+        l.wins += run.result == game::tools::BotRun::Result::Won;
         l.meanPlacements += run.placements;
         l.meanGameSeconds += run.gameSeconds;
         l.meanCoins += run.coins;
@@ -64,11 +64,11 @@ void Work(int fd, int first, int last, int job, int jobs, int runs, int seed) {
     out.precision(17);
     try {
         for (int level = first + job; level <= last; level += jobs) {
-            const game::LevelBalance l = Measure(level, runs, seed);
+            const game::tools::LevelBalance l = Measure(level, runs, seed);
             out << l.level << ' ' << l.runs << ' ' << l.wins << ' ' << l.meanPlacements << ' ' << l.meanGameSeconds
                 << ' ' << l.meanCoins << '\n';
         }
-    } catch (const game::content::ScenarioError& e) {
+    } catch (const game::tools::ScenarioError& e) {
         out << "error " << e.what() << '\n';
     }
     const std::string text = out.str();
@@ -81,15 +81,15 @@ void Work(int fd, int first, int last, int job, int jobs, int runs, int seed) {
 
 // The levels measured by `jobs` worker processes at once (each game runs its own engine
 // and the game's services are process-wide, so the work is split by process, not thread).
-std::vector<game::LevelBalance> MeasureInParallel(int first, int last, int jobs, int runs, int seed) {
+std::vector<game::tools::LevelBalance> MeasureInParallel(int first, int last, int jobs, int runs, int seed) {
     std::fflush(nullptr);  // nothing buffered may be written twice by the workers
     std::vector<int> pipes;
     std::vector<pid_t> workers;
     for (int job = 0; job < jobs; ++job) {
         int fds[2];
-        if (pipe(fds) != 0) throw game::content::ScenarioError("cannot open a pipe to a worker");
+        if (pipe(fds) != 0) throw game::tools::ScenarioError("cannot open a pipe to a worker");
         const pid_t pid = fork();
-        if (pid < 0) throw game::content::ScenarioError("cannot start a worker process");
+        if (pid < 0) throw game::tools::ScenarioError("cannot start a worker process");
         if (pid == 0) {
             close(fds[0]);
             Work(fds[1], first, last, job, jobs, runs, seed);
@@ -108,18 +108,18 @@ std::vector<game::LevelBalance> MeasureInParallel(int first, int last, int jobs,
         close(fd);
     }
     for (pid_t pid : workers) waitpid(pid, nullptr, 0);
-    std::vector<game::LevelBalance> levels;
+    std::vector<game::tools::LevelBalance> levels;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("error ", 0) == 0) throw game::content::ScenarioError(line.substr(6));
+        if (line.rfind("error ", 0) == 0) throw game::tools::ScenarioError(line.substr(6));
         std::istringstream fields(line);
-        game::LevelBalance l;
+        game::tools::LevelBalance l;
         fields >> l.level >> l.runs >> l.wins >> l.meanPlacements >> l.meanGameSeconds >> l.meanCoins;
         levels.push_back(l);
     }
     std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.level < b.level; });
     if (static_cast<int>(levels.size()) != last - first + 1)
-        throw game::content::ScenarioError("a worker process ended without its levels");
+        throw game::tools::ScenarioError("a worker process ended without its levels");
     return levels;
 }
 
@@ -146,26 +146,26 @@ void RegisterBalanceCommand(CLI::App& app) {
         }
         engine::log::Init();
         spdlog::set_level(spdlog::level::err);
-        game::BalanceReport report;
+        game::tools::BalanceReport report;
         report.command = "critter-bench balance --levels " + levels + " --runs " + std::to_string(runs) + " --seed " +
                          std::to_string(seed) + (jobs > 1 ? " --jobs " + std::to_string(jobs) : "") + " --out " + out;
         try {
-            if (auto past = game::tools::SeedsPastTheEnd(seed, runs, "--runs")) throw game::content::ScenarioError(*past);
-            if (auto missing = game::content::LevelsOutsideTheCampaign(first, last))
-                throw game::content::ScenarioError(*missing);
+            if (auto past = game::tools::SeedsPastTheEnd(seed, runs, "--runs")) throw game::tools::ScenarioError(*past);
+            if (auto missing = game::tools::LevelsOutsideTheCampaign(first, last))
+                throw game::tools::ScenarioError(*missing);
             if (jobs > 1) {
                 report.levels = MeasureInParallel(first, last, std::min(jobs, last - first + 1), runs, seed);
                 for (const auto& l : report.levels)
                     std::printf("level %d: won %d of %d, %.1f placements\n", l.level, l.wins, l.runs, l.meanPlacements);
             } else {
                 for (int level = first; level <= last; ++level) {
-                    const game::LevelBalance l = Measure(level, runs, seed);
+                    const game::tools::LevelBalance l = Measure(level, runs, seed);
                     std::printf("level %d: won %d of %d, %.1f placements\n", level, l.wins, l.runs, l.meanPlacements);
                     std::fflush(stdout);
                     report.levels.push_back(l);
                 }
             }
-        } catch (const game::content::ScenarioError& e) {
+        } catch (const game::tools::ScenarioError& e) {
             std::cerr << "critter-bench balance: " << e.what() << "\n";
             throw CLI::RuntimeError(2);
         }

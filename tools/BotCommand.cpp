@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/campaign/BotPlayer.h"
-#include "content/scenario/Scenario.h"
-#include "content/scenario/ScenarioRunner.h"
+#include "tools/bot/BotPlayer.h"
+#include "tools/scenario/Scenario.h"
+#include "tools/scenario/ScenarioRunner.h"
 #include "engine/core/Log.h"
 #include "tools/ToolInput.h"
 
@@ -27,11 +27,11 @@ void RegisterBotCommand(CLI::App& app) {
         spdlog::set_level(spdlog::level::err);
         nlohmann::ordered_json out{{"level", level}, {"runs", nlohmann::ordered_json::array()}};
         try {
-            if (auto past = game::tools::SeedsPastTheEnd(seed, runs, "--runs")) throw game::content::ScenarioError(*past);
-            if (auto missing = game::content::LevelsOutsideTheCampaign(level, level))
-                throw game::content::ScenarioError(*missing);
+            if (auto past = game::tools::SeedsPastTheEnd(seed, runs, "--runs")) throw game::tools::ScenarioError(*past);
+            if (auto missing = game::tools::LevelsOutsideTheCampaign(level, level))
+                throw game::tools::ScenarioError(*missing);
             for (int i = 0; i < runs; ++i) {
-                const auto run = game::content::BotPlayer::Play(level, seed + i);
+                const auto run = game::tools::BotPlayer::Play(level, seed + i);
                 if (json) {
                     out["runs"].push_back({{"seed", seed + i},
                                            {"result", run.ResultName()},
@@ -43,7 +43,7 @@ void RegisterBotCommand(CLI::App& app) {
                                 run.ResultName().c_str(), run.placements, run.gameSeconds, run.coins);
                 }
             }
-        } catch (const game::content::ScenarioError& e) {
+        } catch (const game::tools::ScenarioError& e) {
             std::cerr << "critter-bench bot: " << e.what() << "\n";
             throw CLI::RuntimeError(2);
         }

@@ -10,18 +10,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/scenario/Scenario.h"
-#include "content/soak/NoisyPlay.h"
-#include "content/soak/PlayRecord.h"
+#include "tools/scenario/Scenario.h"
+#include "tools/soak/NoisyPlay.h"
+#include "tools/soak/PlayRecord.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "tools/ToolInput.h"
 
 namespace {
 
-using game::content::PlayRecord;
-using game::content::ReplayReport;
-using game::content::ScenarioError;
+using game::tools::PlayRecord;
+using game::tools::ReplayReport;
+using game::tools::ScenarioError;
 using nlohmann::json;
 
 json ReadJson(const std::string& file) {
@@ -84,7 +84,7 @@ int Run(const Options& o) {
     for (const std::string& file : o.files) count(ReplayFile(file), file);
     for (int i = 0; i < o.noisy; ++i) {
         const std::uint32_t seed = o.seed + static_cast<std::uint32_t>(i);
-        const json record = PlayRecord::Record(game::content::NoisyPlay::Make(seed));
+        const json record = PlayRecord::Record(game::tools::NoisyPlay::Make(seed));
         if (!o.save.empty()) Save(record, o.save, seed);
         count(PlayRecord::Replay(record), "noisy play " + std::to_string(seed));
     }

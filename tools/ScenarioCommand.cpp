@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string>
 
-#include "content/scenario/Scenario.h"
-#include "content/scenario/ScenarioRunner.h"
+#include "tools/scenario/Scenario.h"
+#include "tools/scenario/ScenarioRunner.h"
 #include "engine/core/Log.h"
 #include "tools/ToolInput.h"
 
@@ -27,9 +27,9 @@ void RegisterScenarioCommand(CLI::App& app) {
         engine::log::Init();
         spdlog::set_level(spdlog::level::err);
         try {
-            const auto scenario = game::content::ReadScenario(ReadScenarioText(file));
-            std::cout << game::content::RunScenario(scenario).dump() << "\n";
-        } catch (const game::content::ScenarioError& e) {
+            const auto scenario = game::tools::ReadScenario(ReadScenarioText(file));
+            std::cout << game::tools::RunScenario(scenario).dump() << "\n";
+        } catch (const game::tools::ScenarioError& e) {
             std::string line = e.what();
             for (char& c : line)
                 if (c == '\n' || c == '\r') c = ' ';

@@ -8,13 +8,13 @@
 #include <fstream>
 #include <limits>
 
-#include "content/soak/GameSoak.h"
+#include "tools/soak/GameSoak.h"
 #include "engine/core/Log.h"
 
 namespace {
 
-using game::content::GameSoak;
-using game::content::SoakReport;
+using game::tools::GameSoak;
+using game::tools::SoakReport;
 
 // Resident memory now, in MB (from /proc; 0 where there is none).
 double ResidentMb() {

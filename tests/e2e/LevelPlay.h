@@ -14,8 +14,8 @@
 #include "engine/core/Transform.h"
 #include "game/board/Grid.h"
 #include "game/board/Tray.h"
-#include "game/campaign/BotMoveChooser.h"
-#include "game/campaign/BotViewReader.h"
+#include "tools/bot/BotMoveChooser.h"
+#include "tools/bot/BotViewReader.h"
 #include "game/level/BattleController.h"
 #include "game/level/Desk.h"
 #include "support/GameDriver.h"
@@ -61,15 +61,15 @@ inline testing::AssertionResult PlayUntil(testing_support::GameDriver& game, Aim
         std::vector<const game::Tray*> desk;
         for (const auto& tray : level->GetDesk()->trays())
             if (tray && !tray->IsBePlaced()) desk.push_back(tray.Get());
-        const game::BotView view = game::BotViewReader::Read(*level->GetWorkBench(), desk, level->CurTargetDrink);
+        const game::tools::BotView view = game::tools::BotViewReader::Read(*level->GetWorkBench(), desk, level->CurTargetDrink);
         const std::vector<const game::Tray*> trays = detail::ReadyTrays(*level->GetDesk());
-        std::optional<game::BotMove> pick;
+        std::optional<game::tools::BotMove> pick;
         double pickScore = 0.0;
-        for (const game::BotMove& move : game::BotMoveChooser::Moves(view)) {
+        for (const game::tools::BotMove& move : game::tools::BotMoveChooser::Moves(view)) {
             if (move.partnerId >= 0) continue;
             const bool isReady = std::any_of(trays.begin(), trays.end(), [&](auto* t) { return t->Id() == move.trayId; });
             if (!isReady) continue;
-            const double score = game::BotMoveChooser::Evaluate(view, move).score;
+            const double score = game::tools::BotMoveChooser::Evaluate(view, move).score;
             if (!pick || (aim == Aim::Win ? score > pickScore : score < pickScore)) {
                 pick = move;
                 pickScore = score;

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "content/flow/GameScenes.h"
-#include "content/soak/TrayPointer.h"
+#include "tools/soak/TrayPointer.h"
 #include "content/sound/SoundBank.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
@@ -187,7 +187,7 @@ void GameDriver::TapScreen(glm::vec2 at) {
     Frames(1);
 }
 
-glm::vec2 GameDriver::AimAt(const game::Grid& cell) { return game::content::TrayPointer::AimFor(cell.GridPos()); }
+glm::vec2 GameDriver::AimAt(const game::Grid& cell) { return game::tools::TrayPointer::AimFor(cell.GridPos()); }
 
 testing::AssertionResult GameDriver::Drag(const game::Tray& tray, const game::Grid& cell,
                                           const std::function<void()>& whileHeld) {

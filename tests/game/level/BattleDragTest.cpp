@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/flow/GameScenes.h"
-#include "content/soak/TrayPointer.h"
+#include "tools/soak/TrayPointer.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
@@ -72,7 +72,7 @@ TEST_F(BattleDragTest, ADeskTrayDraggedOntoAFreeCellLandsThereAndTheDeskMovesOn)
     ASSERT_NE(cell, nullptr);
 
     const glm::vec2 from = ScreenOf(tray->transform().position());
-    const glm::vec2 to = game::content::TrayPointer::AimFor(cell->GridPos());
+    const glm::vec2 to = game::tools::TrayPointer::AimFor(cell->GridPos());
     engine.input().PushPointerDown(from);
     Frames(1);
     for (int step = 1; step <= 10; ++step) {

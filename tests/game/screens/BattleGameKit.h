@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "content/flow/GameScenes.h"
-#include "content/soak/TrayPointer.h"
+#include "tools/soak/TrayPointer.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
@@ -94,7 +94,7 @@ protected:
     // Carries the pressed `tray` over `cell` and lets go there.
     void CarryTo(game::Tray& tray, const game::Grid& cell) {
         const glm::vec2 from = ScreenOf(tray.OriPos());
-        const glm::vec2 to = game::content::TrayPointer::AimFor(cell.GridPos());
+        const glm::vec2 to = game::tools::TrayPointer::AimFor(cell.GridPos());
         for (int step = 1; step <= 10; ++step) {
             engine.input().PushPointerMove(from + (to - from) * (static_cast<float>(step) / 10.0f));
             Frames(1);
