@@ -14,7 +14,8 @@ function(cb_fuzzer name)
 endfunction()
 
 cb_fuzzer(fuzz_csv fuzz/CsvHelperFuzz.cpp game/data/CsvHelper.cpp game/data/CatalogueCheck.cpp game/data/LevelCheck.cpp
-  game/data/TableFinding.cpp game/data/LevelConfigData.cpp game/data/StuffConfigData.cpp)
+  game/data/TableFinding.cpp game/data/LevelConfigData.cpp game/data/StuffConfigData.cpp engine/platform/FileText.cpp)
+target_link_libraries(fuzz_csv PRIVATE fmt::fmt)
 cb_fuzzer(fuzz_save fuzz/UserDataJsonFuzz.cpp game/data/UserDataJson.cpp game/data/DateTime.cpp)
 target_link_libraries(fuzz_save PRIVATE nlohmann_json::nlohmann_json fmt::fmt)
 cb_fuzzer(fuzz_scenario fuzz/ScenarioReaderFuzz.cpp tools/scenario/ScenarioReader.cpp)
