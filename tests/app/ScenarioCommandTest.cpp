@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,14 +24,15 @@ class ScenarioCommandTest : public ::testing::Test {
 protected:
     testing_support::TempDir temp;
 
-    // Runs `critter-bench scenario FILE` with `text` as the file (or stdin with "-").
-    Outcome Scenario(const std::string& text, bool viaStdin = false) {
+    // Runs `critter-bench scenario FILE` with `text` as the file (or stdin with "-", or
+    // `source` in place of "-").
+    Outcome Scenario(const std::string& text, bool viaStdin = false, const std::string& source = "-") {
         const std::filesystem::path file = temp.path() / "scenario.json";
         const std::filesystem::path err = temp.path() / "stderr.txt";
         std::ofstream(file, std::ios::binary) << text;
         const std::string command = std::string("'") + CB_APP_PATH + "' scenario " +
-                                    (viaStdin ? "- <'" + file.string() + "'" : "'" + file.string() + "'") + " 2>'" +
-                                    err.string() + "'";
+                                    (viaStdin ? source + " <'" + file.string() + "'" : "'" + file.string() + "'") +
+                                    " 2>'" + err.string() + "'";
         Outcome run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return run;
@@ -53,6 +55,57 @@ TEST_F(ScenarioCommandTest, PrintsOneObjectOfSnapshots) {
     EXPECT_EQ(out["steps"][0]["board"].size(), 6u);
     EXPECT_EQ(out["steps"][0]["board"][0].size(), 4u);
     EXPECT_EQ(out["steps"][0]["state"]["level"], 1);
+}
+
+// The level played from outside one step a line through a pipe: the first snapshot for
+// the header, then one line for every line, a bad one answered with an error and the run
+// going on.
+TEST_F(ScenarioCommandTest, InteractivePlayAnswersEveryLineWithOneLine) {
+    const std::string header =
+        R"({"level_table":"TargetId,DrinkId,DrinkGroupNum,DrinkNumPerTray,GenerateDoubleTray\n0,0,2,,0\n0,1,2,,0\n",)"
+        R"("layout":false,"board":[{"cell":[0,0],"tray":["Udon","Udon","Udon","Udon","Udon"]}]})";
+    const std::vector<std::string> steps{R"({"place":["Udon"],"cell":[1,0]})", "not a step", R"({"rocket":7})",
+                                         R"({"place":["Gigi"],"cell":[0,0]})", R"({"desk":1,"cell":[5,3]})"};
+    std::string input = header + "\n";
+    for (const std::string& step : steps) input += step + "\n";
+    const Outcome run = Scenario(input, true, "--interactive");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<nlohmann::json> lines;
+    for (size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(nlohmann::json::parse(run.out.substr(at, end - at)));
+    ASSERT_EQ(lines.size(), steps.size() + 1);
+    for (const size_t i : {size_t{0}, size_t{1}, size_t{4}, size_t{5}}) {
+        ASSERT_TRUE(lines[i].contains("state")) << i << ": " << lines[i];
+        EXPECT_FALSE(lines[i]["state"]["over"].get<bool>());
+        ASSERT_EQ(lines[i]["desk_slots"].size(), 3u);
+    }
+    EXPECT_EQ(lines[1]["events"], nlohmann::json::array({"cleared Udon"}));
+    EXPECT_EQ(lines[2]["error"].get<std::string>().rfind("not JSON", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3]["error"], "step 3 rocket: must be from 0 to 3");
+    // The cleared tray left (0,0) free; Gigi lands there. Slot 1's tray takes (5,3).
+    EXPECT_EQ(lines[4]["board"][0][0]["tray"], nlohmann::json::array({"Gigi"}));
+    EXPECT_EQ(lines[5]["board"][5][3]["tray"], lines[4]["desk_slots"][1]);
+}
+
+// A drop onto a cell that takes no tray is refused, and the snapshot says so.
+TEST_F(ScenarioCommandTest, InteractiveRefusedDropIsAnEvent) {
+    const std::string header = R"({"layout":false,"board":[{"cell":[2,2],"obstacle":"Box","hits":2}]})";
+    const Outcome run = Scenario(header + "\n" + R"({"desk":0,"cell":[2,2]})" + "\n", true, "--interactive");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string last = run.out.substr(run.out.find('\n') + 1);
+    EXPECT_EQ(nlohmann::json::parse(last)["events"], nlohmann::json::array({"refused place"}));
+}
+
+TEST_F(ScenarioCommandTest, InteractiveNeedsAHeaderWithoutSteps) {
+    for (const char* input : {"", "{\"steps\":[]}\n", "{\"steps\":[{\"wait\":1}]}\n", "[1\n"}) {
+        const Outcome run = Scenario(input, true, "--interactive");
+        if (std::string(input) == "{\"steps\":[]}\n") {  // an empty list is no steps
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 2) << input;
+        EXPECT_EQ(run.err.rfind("critter-bench scenario: ", 0), 0u) << run.err;
+    }
 }
 
 TEST_F(ScenarioCommandTest, BadFileOrStepIsOneLineAndExitTwo) {

@@ -56,5 +56,7 @@ struct Scenario {
 // Reads a scenario; ScenarioError for anything malformed (unknown members included, so a
 // misspelt member is not silently ignored).
 Scenario ReadScenario(std::string_view json);
+// Reads one step in the scenario's step format; `where` names it in the error.
+ScenarioStep ReadScenarioStep(std::string_view json, const std::string& where);
 
 }  // namespace game::tools

@@ -125,13 +125,22 @@ ScenarioStep Step(const json& value, const std::string& where) {
 
 }  // namespace
 
-Scenario ReadScenario(std::string_view text) {
-    json root;
+namespace {
+
+json Parse(std::string_view text) {
     try {
-        root = json::parse(text.begin(), text.end());
+        return json::parse(text.begin(), text.end());
     } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
         throw ScenarioError(std::string("not JSON: ") + e.what());
     }
+}
+
+}  // namespace
+
+ScenarioStep ReadScenarioStep(std::string_view text, const std::string& where) { return Step(Parse(text), where); }
+
+Scenario ReadScenario(std::string_view text) {
+    const json root = Parse(text);
     OnlyMembers(root, "scenario", {"level", "level_table", "stuff_table", "seed", "coins", "props", "guide", "layout",
                                    "board", "steps"});
     Scenario s;

@@ -256,11 +256,12 @@ public:
         log_.Take();
     }
 
-    void PlayStep(const ScenarioStep& step) {
-        DoStep(step, "step");
+    void PlayStep(const ScenarioStep& step, const std::string& where) {
+        DoStep(step, where);
         Settle(FrameAfter(step));
     }
     BattleController& controller() const { return *ctrl_; }
+    json TakeSnapshot() { return Snapshot(); }
     double gameTime() const { return engine_.time(); }
 
     json Play() {
@@ -636,8 +637,35 @@ private:
                      {"OneRemove", UserDataManager::GetPropNum(static_cast<int>(PropType::OneRemove))},
                      {"ColumnRemove", UserDataManager::GetPropNum(static_cast<int>(PropType::ColumnRemove))}}},
                    {"guides", OpenGuides()},
-                   {"dealt", ctrl_->GetDesk()->Dealt()}};
-        return json{{"board", board}, {"desk", desk}, {"state", state}, {"events", log_.Take()}};
+                   {"dealt", ctrl_->GetDesk()->Dealt()},
+                   {"over", result == LevelResult::Won || result == LevelResult::Lost}};
+        return json{{"board", board},
+                    {"desk", desk},
+                    {"desk_slots", DeskSlots()},
+                    {"state", state},
+                    {"events", log_.Take()}};
+    }
+
+    // The three desk slots in order, as a {"desk": slot} step takes them: null, the kinds
+    // of the single tray waiting there, or {"pair": [[upper kinds], [lower kinds]]}.
+    json DeskSlots() const {
+        json slots = json::array();
+        for (int slot = 0; slot < Desk::kSlots; ++slot) {
+            const Tray* tray = DeskTrayAt(slot);
+            if (!tray) {
+                slots.push_back(nullptr);
+                continue;
+            }
+            if (tray->GetTrayType() != TrayType::TwoTwo) {
+                slots.push_back(Kinds(*tray));
+                continue;
+            }
+            json lower = json::array();
+            for (const auto& t : ctrl_->GetDesk()->trays())
+                if (t && !t->IsBePlaced() && t->GetTrayType() == TrayType::TwoOne) lower = Kinds(*t);
+            slots.push_back(json{{"pair", json::array({Kinds(*tray), lower})}});
+        }
+        return slots;
     }
 
     static json CellJson(const Grid& cell) {
@@ -697,8 +725,9 @@ ScenarioSession::ScenarioSession(const Scenario& scenario) {
     impl_ = std::make_unique<Impl>(scenario, unwatched);
 }
 ScenarioSession::~ScenarioSession() = default;
-void ScenarioSession::Play(const ScenarioStep& step) { impl_->PlayStep(step); }
+void ScenarioSession::Play(const ScenarioStep& step, const std::string& where) { impl_->PlayStep(step, where); }
 BattleController& ScenarioSession::controller() const { return impl_->controller(); }
+nlohmann::json ScenarioSession::Snapshot() { return impl_->TakeSnapshot(); }
 double ScenarioSession::gameTime() const { return impl_->gameTime(); }
 
 }  // namespace game::tools

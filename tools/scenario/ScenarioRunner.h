@@ -61,7 +61,10 @@ public:
     explicit ScenarioSession(const Scenario& scenario);
     ~ScenarioSession();
     // Plays one step as RunScenario does, then lets game time run until nothing is pending.
-    void Play(const ScenarioStep& step);
+    // `where` names the step in a ScenarioError.
+    void Play(const ScenarioStep& step, const std::string& where = "step");
+    // The snapshot RunScenario prints after a step, with what happened since the last one.
+    nlohmann::json Snapshot();
     BattleController& controller() const;
     // Game seconds since the engine started.
     double gameTime() const;

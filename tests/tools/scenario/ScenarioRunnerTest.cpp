@@ -113,6 +113,20 @@ TEST(ScenarioRunner, APairIsDraggedByItsCarrierOntoTheCellAndTheOneBelow) {
         if (std::count(desk.begin(), desk.end(), nullptr) == 0) break;  // a pair takes two of the four places
     }
     ASSERT_LT(seed, 60) << "no first batch with a pair";
+    // The slots as a {"desk": slot} step takes them: the pair's slot shows both halves.
+    const json slots = play(seed, R"({"wait":0.2})")["steps"][0]["desk_slots"];
+    ASSERT_EQ(slots.size(), 3u);
+    int pairSlots = 0;
+    for (const json& slot : slots) {
+        if (!slot.is_object()) {
+            EXPECT_TRUE(slot.is_array()) << slot;
+            continue;
+        }
+        ++pairSlots;
+        ASSERT_EQ(slot["pair"].size(), 2u);
+        EXPECT_EQ(slot["pair"][0], slot["pair"][1]);  // both halves carry the same kinds
+    }
+    EXPECT_EQ(pairSlots, 1);
     int pairs = 0;
     for (int slot = 0; slot < 3; ++slot) {
         const std::string drag = R"({"desk":)" + std::to_string(slot) + R"(,"cell":[2,1]})";
