@@ -8,6 +8,7 @@
 #include "tools/bot/BotViewReader.h"
 #include "game/level/BattleController.h"
 #include "game/level/Desk.h"
+#include "game/data/ConfigManager.h"
 
 namespace game::tools {
 
@@ -18,6 +19,16 @@ int SlotOf(const Desk& desk, const Tray& tray) {
     for (int slot = 0; slot < Desk::kSlots; ++slot)
         if (std::abs(tray.OriPos().x - desk.traysPos[static_cast<size_t>(slot)].x) < 0.01f) return slot;
     return -1;
+}
+
+// What the level still asked for when it ended: the open targets of its round, and every
+// target of the rounds after it.
+int TargetsLeft(const BattleController& ctrl) {
+    int left = 0;
+    for (const auto& [kind, groups] : ctrl.CurTargetDrink) left += groups;
+    for (const LevelConfigData& row : ConfigManager::Instance().CurLevelConfigData)
+        if (row.TargetId > ctrl.CurSmallLevel) left += row.DrinkGroupNum;
+    return ctrl.TargetsMet() ? 0 : left;
 }
 
 }  // namespace
@@ -31,20 +42,21 @@ std::string BotRun::ResultName() const {
     return "stuck";
 }
 
-BotRun BotPlayer::Play(int level, int seed) {
+BotRun BotPlayer::Play(int level, int seed, BotPolicy policy) {
     Scenario scenario;
     scenario.level = level;
     scenario.seed = seed;
     ScenarioSession session(scenario);
     BattleController& ctrl = session.controller();
     BotRun run;
+    BotPolicyChooser chooser(policy, static_cast<std::uint32_t>(seed));
     for (int turn = 0; turn < kMaxTurns && ctrl.Result() == LevelResult::Playing; ++turn) {
         Desk& desk = *ctrl.GetDesk();
         std::vector<const Tray*> waiting;
         for (const auto& tray : desk.trays())
             if (tray) waiting.push_back(tray.Get());
         const BotView view = BotViewReader::Read(*ctrl.GetWorkBench(), waiting, ctrl.CurTargetDrink);
-        const auto move = BotMoveChooser::Choose(view);
+        const auto move = chooser.Choose(view);
         ScenarioStep step;
         const Tray* tray = nullptr;
         for (const Tray* t : waiting)
@@ -68,6 +80,7 @@ BotRun BotPlayer::Play(int level, int seed) {
                                                : BotRun::Result::Lost;
     run.gameSeconds = session.gameTime();
     run.coins = ctrl.Reward();
+    run.targetsLeft = TargetsLeft(ctrl);
     return run;
 }
 
