@@ -31,6 +31,15 @@ const LevelBalance* Find(const std::vector<LevelBalance>& levels, int level) {
 
 }  // namespace
 
+std::pair<double, double> LevelBalance::WinInterval() const {
+    if (runs <= 0) return {0.0, 1.0};
+    constexpr double z = 1.959964;  // the normal quantile of 97.5%
+    const double n = runs, p = WinRate(), z2 = z * z;
+    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
 std::vector<std::string> BalanceReport::MissedTargets() const {
     std::vector<std::string> missed;
     for (const LevelBalance& l : levels) {
@@ -53,25 +62,37 @@ std::vector<std::string> BalanceReport::MissedTargets() const {
 std::string BalanceReport::Json() const {
     nlohmann::ordered_json out;
     out["command"] = command;
+    out["policy"] = policy;
     out["levels"] = nlohmann::ordered_json::array();
-    for (const LevelBalance& l : levels)
+    for (const LevelBalance& l : levels) {
+        const auto [low, high] = l.WinInterval();
         out["levels"].push_back({{"level", l.level},
                                  {"runs", l.runs},
                                  {"wins", l.wins},
                                  {"winRate", l.WinRate()},
+                                 {"winRateLow", low},
+                                 {"winRateHigh", high},
                                  {"meanPlacements", l.meanPlacements},
+                                 {"medianPlacements", l.medianPlacements},
                                  {"meanGameSeconds", l.meanGameSeconds},
-                                 {"meanCoins", l.meanCoins}});
+                                 {"meanCoins", l.meanCoins},
+                                 {"meanTargetsLeftOnLoss", l.meanTargetsLeftOnLoss}});
+    }
     out["missedTargets"] = MissedTargets();
     return out.dump(2) + "\n";
 }
 
 std::string BalanceReport::Csv() const {
-    std::string out = "# " + command + "\nlevel,runs,wins,winRate,meanPlacements,meanGameSeconds,meanCoins\n";
-    for (const LevelBalance& l : levels)
-        out += std::to_string(l.level) + "," + std::to_string(l.runs) + "," + std::to_string(l.wins) + "," +
-               Fixed(l.WinRate(), 4) + "," + Fixed(l.meanPlacements, 2) + "," + Fixed(l.meanGameSeconds, 2) + "," +
-               Fixed(l.meanCoins, 2) + "\n";
+    std::string out = "# " + command +
+                      "\npolicy,level,runs,wins,winRate,winRateLow,winRateHigh,meanPlacements,medianPlacements,"
+                      "meanGameSeconds,meanCoins,meanTargetsLeftOnLoss\n";
+    for (const LevelBalance& l : levels) {
+        const auto [low, high] = l.WinInterval();
+        out += policy + "," + std::to_string(l.level) + "," + std::to_string(l.runs) + "," + std::to_string(l.wins) +
+               "," + Fixed(l.WinRate(), 4) + "," + Fixed(low, 4) + "," + Fixed(high, 4) + "," +
+               Fixed(l.meanPlacements, 2) + "," + Fixed(l.medianPlacements, 1) + "," + Fixed(l.meanGameSeconds, 2) +
+               "," + Fixed(l.meanCoins, 2) + "," + Fixed(l.meanTargetsLeftOnLoss, 2) + "\n";
+    }
     return out;
 }
 

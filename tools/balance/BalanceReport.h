@@ -7,6 +7,7 @@
 // below the mean of the two levels before it (hard levels are steps, not walls).
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game::tools {
@@ -17,10 +18,16 @@ struct LevelBalance {
     int runs = 0;
     int wins = 0;
     double meanPlacements = 0.0;  // over all runs
+    double medianPlacements = 0.0;
     double meanGameSeconds = 0.0;
     double meanCoins = 0.0;
+    // How close the losses came: the targets left at the end, over the lost runs (0 when
+    // every run was won).
+    double meanTargetsLeftOnLoss = 0.0;
 
     double WinRate() const { return runs > 0 ? static_cast<double>(wins) / runs : 0.0; }
+    // The win rate's 95% interval (Wilson's), as fractions.
+    std::pair<double, double> WinInterval() const;
 };
 
 class BalanceReport {
@@ -31,6 +38,7 @@ public:
     static constexpr double kLargestDrop = 0.25;  // below the mean of the two levels before
 
     std::string command;               // how the report was made, written into it
+    std::string policy = "strong";     // the player measured (BotPolicy's name)
     std::vector<LevelBalance> levels;  // ascending level order
 
     // One line per missed target; empty when the campaign meets them all.

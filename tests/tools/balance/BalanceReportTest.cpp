@@ -17,7 +17,15 @@ BalanceReport WithRates(std::initializer_list<int> percents) {
     BalanceReport report;
     report.command = "critter-bench balance --levels 1-3 --runs 100 --seed 1 --out x";
     int level = 1;
-    for (int p : percents) report.levels.push_back({level++, 100, p, 20.0 + level, 60.0, 90.0});
+    for (int p : percents) {
+        LevelBalance l{.level = level, .runs = 100, .wins = p, .meanPlacements = 21.0 + level};
+        l.medianPlacements = 20.0 + level;
+        l.meanGameSeconds = 60.0;
+        l.meanCoins = 90.0;
+        l.meanTargetsLeftOnLoss = p == 100 ? 0.0 : 1.5;
+        report.levels.push_back(l);
+        ++level;
+    }
     return report;
 }
 
@@ -57,11 +65,14 @@ TEST(BalanceReportTest, WritesJsonCsvAndAChartWithOneBarPerLevel) {
     EXPECT_EQ(json["levels"][2]["wins"], 40);
     EXPECT_EQ(json["missedTargets"].size(), 2u) << "level 3 is below 95% and far below levels 1 and 2";
 
+    EXPECT_EQ(json["policy"], "strong");
+    EXPECT_DOUBLE_EQ(json["levels"][2]["meanTargetsLeftOnLoss"].get<double>(), 1.5);
     EXPECT_EQ(report.Csv(), "# " + report.command +
-                                "\nlevel,runs,wins,winRate,meanPlacements,meanGameSeconds,meanCoins\n"
-                                "1,100,100,1.0000,22.00,60.00,90.00\n"
-                                "2,100,96,0.9600,23.00,60.00,90.00\n"
-                                "3,100,40,0.4000,24.00,60.00,90.00\n");
+                                "\npolicy,level,runs,wins,winRate,winRateLow,winRateHigh,meanPlacements,"
+                                "medianPlacements,meanGameSeconds,meanCoins,meanTargetsLeftOnLoss\n"
+                                "strong,1,100,100,1.0000,0.9630,1.0000,22.00,21.0,60.00,90.00,0.00\n"
+                                "strong,2,100,96,0.9600,0.9016,0.9843,23.00,22.0,60.00,90.00,1.50\n"
+                                "strong,3,100,40,0.4000,0.3094,0.4980,24.00,23.0,60.00,90.00,1.50\n");
 
     const std::string svg = report.Svg();
     EXPECT_EQ(svg.rfind("<svg", 0), 0u);
@@ -70,6 +81,20 @@ TEST(BalanceReportTest, WritesJsonCsvAndAChartWithOneBarPerLevel) {
         ++bars;
     EXPECT_EQ(bars, 3u);
     EXPECT_NE(svg.find("<polyline"), std::string::npos);
+}
+
+// Wilson's interval: inside [0, 1], around the rate, narrowing as runs grow.
+TEST(BalanceReportTest, TheWinRatesIntervalIsWilsons) {
+    struct Case {
+        int runs, wins;
+        double low, high;
+    };
+    for (const Case& c : {Case{10, 5, 0.2366, 0.7634}, Case{200, 170, 0.7939, 0.8929}, Case{20, 0, 0.0, 0.1611},
+                          Case{20, 20, 0.8389, 1.0}}) {
+        const auto [low, high] = LevelBalance{.level = 1, .runs = c.runs, .wins = c.wins}.WinInterval();
+        EXPECT_NEAR(low, c.low, 1e-4) << c.wins << "/" << c.runs;
+        EXPECT_NEAR(high, c.high, 1e-4) << c.wins << "/" << c.runs;
+    }
 }
 
 TEST(BalanceReportTest, AFolderThatCannotBeMadeIsReported) {
