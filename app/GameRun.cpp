@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
+#include "game/flow/GameServices.h"
 #include "game/data/UserDataManager.h"
 #include "game/flow/GameLauncher.h"
 
@@ -97,7 +98,7 @@ int RunGame(const CommonOptions& options) {
         std::fprintf(stderr, "%s\n", unsaved->c_str());
         exitCode = 1;
     }
-    game::GameLauncher::ReleaseProcessServices();
+    game::GameServices::Release();
     return exitCode;
 }
 

@@ -33,6 +33,7 @@
 #include "engine/input/Screen.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/FolderLock.h"
+#include "game/flow/GameServices.h"
 #include "game/data/UserDataManager.h"
 #include "game/flow/GameLauncher.h"
 #include "tools/ToolInput.h"
@@ -238,7 +239,7 @@ void TakeScreenshot(const ScreenshotRequest& r) {
         if (!game::content::PlayerRoute::Reach(e, r.scene, [&] { session->Frame(kFrame); }, &error)) Fail(error, 1);
     }
     FramesThenPicture(e, *session, r);
-    game::GameLauncher::ReleaseProcessServices();
+    game::GameServices::Release();
     std::printf("%s\n", r.out.c_str());
 }
 

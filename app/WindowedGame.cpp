@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/gl/FramePacer.h"
 #include "engine/platform/FolderLock.h"
+#include "game/flow/GameServices.h"
 #include "game/flow/GameLauncher.h"
 
 namespace app {
@@ -66,7 +67,7 @@ int RunWindowedGame(const CommonOptions& options) {
         if (auto failure = StartupFailure()) {
             Tell(*failure);
             e.RequestQuit();
-            game::GameLauncher::ReleaseProcessServices();
+            game::GameServices::Release();
             return 1;
         }
         if (i == 0) engine::log::Info("first frame shown");
@@ -76,7 +77,7 @@ int RunWindowedGame(const CommonOptions& options) {
     e.RequestQuit();
     const auto unsaved = UnsavedAtExit(e);
     if (unsaved) std::fprintf(stderr, "%s\n", unsaved->c_str());
-    game::GameLauncher::ReleaseProcessServices();
+    game::GameServices::Release();
     return unsaved ? 1 : 0;
 }
 

@@ -23,6 +23,7 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
+#include "game/flow/GameServices.h"
 #include "game/flow/GameLauncher.h"
 #include "game/scenes/SceneDefines.h"
 
@@ -112,7 +113,7 @@ void BM_BattleFrame540x960(benchmark::State& state) {
             TimeFrames(state, window);
         }
         e.RequestQuit();
-        game::GameLauncher::ReleaseProcessServices();
+        game::GameServices::Release();
     }
     std::error_code ec;
     fs::remove_all(dir, ec);

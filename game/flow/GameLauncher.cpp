@@ -28,20 +28,6 @@ std::optional<std::string>& GameLauncher::StartupError() {
     return error;
 }
 
-void GameLauncher::ReleaseProcessServices() {
-    InstInstance::Shutdown();
-    DialogUtil::Destroy();
-    DialogUtil::Startup(nullptr);
-    BattleScreens::Uninstall();
-    SceneLoader::Reset();
-    ConfigManager::ResetInstance();
-    FirebaseManager::ResetInstance();
-    AnalyticsUtil::Reset();
-    PlatformAPI::SetAPI(nullptr);
-    UserDataManager::Reset();
-    StartupError().reset();
-}
-
 void GameLauncher::Start() { RunStartup().Forget(*this); }
 
 void GameLauncher::Fail(const std::string& reason) {

@@ -40,13 +40,9 @@ public:
     // The steps begun so far, by name, in order.
     const std::vector<std::string>& steps() const { return steps_; }
 
-    // Why start-up stopped ("<step>: <reason>"), or nothing while it has not failed.
+    // Why start-up stopped ("<step>: <reason>"), or nothing while it has not failed. The
+    // game's services (GameServices) clear it with the rest.
     static std::optional<std::string>& StartupError();
-    // Drops the process-wide services start-up made (the instantiation library, the
-    // dialog queue, the scene loader's record, the configuration, analytics, the
-    // platform bridge, the user data in memory) and the start-up error: before the
-    // engine goes, and between tests.
-    static void ReleaseProcessServices();
 
 private:
     engine::Task<> RunStartup();

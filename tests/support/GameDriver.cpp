@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameServices.h"
 #include "game/board/Grid.h"
 #include "game/board/Tray.h"
 #include "game/board/WorkBench.h"
@@ -42,12 +43,6 @@ constexpr int kTapFrames = 12;
 constexpr int kDragSteps = 10;
 constexpr int kCatchUpFrames = 15;
 
-void ReleaseAll() {
-    game::GameLauncher::ReleaseProcessServices();
-    game::UserDataManager::Reset();
-    game::GameOptions::ResetInstance();
-    game::EventManager::ResetInstance();
-}
 
 // Active objects under `t` that no faded-out group hides, parents before children.
 void CollectVisible(engine::Transform& t, std::vector<engine::GameObject*>& out) {
@@ -87,16 +82,12 @@ GameDriver::GameDriver(uint64_t seed, std::optional<std::filesystem::path> folde
           if (level >= spdlog::level::warn && line.find("API initialize failed") == std::string::npos)
               problems_.push_back(line);
       }) {
-    ReleaseAll();
     engine_.platform().SetPaths(engine::Paths(folder_ / "data", folder_ / "config"));
     engine::Screen::SetSize(540, 960);
     engine::Random::Seed(seed);
 }
 
-GameDriver::~GameDriver() {
-    engine_.RequestQuit();
-    ReleaseAll();
-}
+GameDriver::~GameDriver() { engine_.RequestQuit(); }
 
 void GameDriver::PrepareSave(const std::function<void(game::UserData&)>& edit) {
     game::UserDataManager::FirstInitData();

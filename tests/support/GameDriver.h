@@ -23,6 +23,7 @@
 
 #include "TempDir.h"
 #include "engine/core/Engine.h"
+#include "game/flow/GameServices.h"
 #include "engine/core/Log.h"
 #include "game/board/GridIndex.h"
 #include "game/data/UserData.h"
@@ -120,6 +121,7 @@ private:
     std::optional<TempDir> ownFolder_;
     std::filesystem::path folder_;
     std::shared_ptr<engine::ManualWallClock> wall_;
+    game::GameServices services_;  // before the engine: fresh for it, dropped after it
     engine::Engine engine_;
     std::vector<std::string> problems_;
     engine::log::Capture capture_;

@@ -27,6 +27,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
+#include "game/flow/GameServices.h"
 #include "game/battle_screens/BattleDialog.h"
 #include "game/battle_screens/ExitGameDialog.h"
 #include "game/battle_screens/GameEndDialog.h"
@@ -148,19 +149,6 @@ std::filesystem::path PrepareAssets(const Scenario& s, const std::filesystem::pa
     return assets;
 }
 
-// The process-wide services a run uses, fresh for it and dropped after it.
-struct FreshServices {
-    FreshServices() { Reset(); }
-    ~FreshServices() { Reset(); }
-    static void Reset() {
-        GameLauncher::ReleaseProcessServices();
-        BattleDialogs::Get() = {};
-        EventManager::ResetInstance();
-        PropManager::ResetInstance();
-        GameOptions::ResetInstance();
-        GameplayFlowHandler::ResetInstance();
-    }
-};
 
 std::string NoSuchLevel(int level, int count) {
     return "level " + std::to_string(level) + " does not exist: the campaign has levels 1 to " + std::to_string(count);
@@ -687,7 +675,7 @@ private:
 
     const Scenario& scenario_;
     RunFolder folder_;
-    FreshServices services_;
+    GameServices services_;
     std::shared_ptr<engine::ManualClock> clock_;
     std::shared_ptr<engine::ManualWallClock> wall_;
     engine::Engine engine_;

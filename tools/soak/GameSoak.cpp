@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
+#include "game/flow/GameServices.h"
 #include "game/battle_screens/BattleDialog.h"
 #include "game/battle_screens/ExitGameDialog.h"
 #include "game/battle_screens/UIPropView.h"
@@ -98,15 +99,11 @@ public:
           engine_(engine::EngineClocks{clock_, wall_}),
           pointer_(engine_, [this](int frames) { Frames(frames); }),
           capture_([this](spdlog::level::level_enum level, const std::string& line) { OnLog(level, line); }) {
-        GameLauncher::ReleaseProcessServices();
         engine_.platform().SetPaths(engine::Paths(folder_.path() / "data", folder_.path() / "config"));
         engine::Random::Seed(seed);
         content::StartGame(engine_);
     }
-    ~SoakRun() {
-        engine_.RequestQuit();
-        GameLauncher::ReleaseProcessServices();
-    }
+    ~SoakRun() { engine_.RequestQuit(); }
 
     // False when the game never reached its hall.
     bool Start() {
@@ -429,6 +426,7 @@ private:
     SoakFolder folder_;
     std::shared_ptr<engine::ManualClock> clock_;
     std::shared_ptr<engine::ManualWallClock> wall_;
+    GameServices services_;  // before the engine: fresh for it, dropped after it
     engine::Engine engine_;
     TrayPointer pointer_;
     engine::log::Capture capture_;

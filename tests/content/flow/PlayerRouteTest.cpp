@@ -5,6 +5,7 @@
 #include "content/flow/GameScenes.h"
 #include "content/flow/PlayerRoute.h"
 #include "engine/assets/AssetRegistry.h"
+#include "game/flow/GameServices.h"
 #include "game/data/UserDataFixture.h"
 #include "game/flow/GameLauncher.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 class PlayerRouteTest : public testing_support::UserDataFixture {
 protected:
-    PlayerRouteTest() { game::GameLauncher::ReleaseProcessServices(); }
-    ~PlayerRouteTest() override { game::GameLauncher::ReleaseProcessServices(); }
+    PlayerRouteTest() { game::GameServices::Release(); }
+    ~PlayerRouteTest() override { game::GameServices::Release(); }
 };
 
 // The route to the battle stops in the hall, at once, with the refusal of a level whose

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopHaptics.h"
+#include "game/flow/GameServices.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/UserDataFixture.h"
 #include "game/assets/DevicePerformanceUtil.h"
@@ -33,9 +34,9 @@ using game::SceneLoader;
 class LaunchTest : public testing_support::UserDataFixture {
 protected:
     LaunchTest() {
-        GameLauncher::ReleaseProcessServices();
+        game::GameServices::Release();
     }
-    ~LaunchTest() override { GameLauncher::ReleaseProcessServices(); }
+    ~LaunchTest() override { game::GameServices::Release(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Tick(1.0f / 30.0f);

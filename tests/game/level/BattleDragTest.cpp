@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/flow/GameServices.h"
 #include "game/board/Grid.h"
 #include "game/board/Tray.h"
 #include "game/board/WorkBench.h"
@@ -27,8 +28,8 @@ using game::GameLauncher;
 // The real game from its launch scene to a tray dragged onto the bench with the pointer.
 class BattleDragTest : public testing_support::UserDataFixture {
 protected:
-    BattleDragTest() { GameLauncher::ReleaseProcessServices(); }
-    ~BattleDragTest() override { GameLauncher::ReleaseProcessServices(); }
+    BattleDragTest() { game::GameServices::Release(); }
+    ~BattleDragTest() override { game::GameServices::Release(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Tick(1.0f / 30.0f);

@@ -3,6 +3,7 @@
 #include "content/flow/GameScenes.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
+#include "game/flow/GameServices.h"
 #include "game/board/WorkBench.h"
 #include "game/data/EventManager.h"
 #include "game/data/UserDataFixture.h"
@@ -23,7 +24,7 @@ using game::SceneLoader;
 class BattleSceneTest : public testing_support::UserDataFixture {
 protected:
     BattleSceneTest() {
-        game::GameLauncher::ReleaseProcessServices();
+        game::GameServices::Release();
         game::BattleDialogs::Get() = {};
         game::BattleDialogs::Get().battle = [this](std::shared_ptr<game::BattleDialogContext> c) {
             screens.push_back(c->BattleController.Get());
@@ -35,7 +36,7 @@ protected:
     }
     ~BattleSceneTest() override {
         game::BattleDialogs::Get() = {};
-        game::GameLauncher::ReleaseProcessServices();
+        game::GameServices::Release();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Tick(1.0f / 30.0f);

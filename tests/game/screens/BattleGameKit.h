@@ -13,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/flow/GameServices.h"
 #include "game/board/Grid.h"
 #include "game/board/Tray.h"
 #include "game/board/WorkBench.h"
@@ -30,8 +31,8 @@ namespace screentest {
 
 class BattleGameFixture : public testing_support::UserDataFixture {
 protected:
-    BattleGameFixture() { game::GameLauncher::ReleaseProcessServices(); }
-    ~BattleGameFixture() override { game::GameLauncher::ReleaseProcessServices(); }
+    BattleGameFixture() { game::GameServices::Release(); }
+    ~BattleGameFixture() override { game::GameServices::Release(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Tick(1.0f / 30.0f);
