@@ -12,18 +12,15 @@
 #include <nlohmann/json.hpp>
 
 #include "TempDir.h"
+#include "support/AppRun.h"
 
 namespace {
 
-// Runs the tool; `out` gets its standard output, and its errors too when `errors` is set.
+// Runs the tool; `out` gets its standard output, and its errors after it when `errors` is set.
 int Tool(const std::string& args, std::string& out, bool errors = false) {
-    FILE* pipe = popen((std::string("'") + CB_APP_PATH + "' " + args + (errors ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
-    if (!pipe) return -1;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const testing_support::AppOutcome run = testing_support::RunApp(args);
+    out += run.out + (errors ? run.err : "");
+    return run.exitCode;
 }
 
 TEST(BalanceCommandTest, BotPrintsOneJsonRecordPerRun) {

@@ -8,34 +8,16 @@
 #include <string>
 
 #include "TempDir.h"
+#include "support/AppRun.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = testing_support::AppOutcome;
 
 class CheckDataCommandTest : public ::testing::Test {
 protected:
     // `critter-bench check-data` with `args`, its output and its error output.
-    Outcome CheckData(const std::string& args) {
-        const std::filesystem::path err = temp / "stderr.txt";
-        const std::string command =
-            std::string("'") + CB_APP_PATH + "' check-data " + args + " 2>'" + err.string() + "'";
-        Outcome run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(err);
-        run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return run;
-    }
+    Outcome CheckData(const std::string& args) { return testing_support::RunApp("check-data " + args); }
     // A copy of the shipped assets to break.
     std::filesystem::path Assets() {
         std::filesystem::copy(std::filesystem::path(CB_SOURCE_DIR) / "assets", temp / "assets",

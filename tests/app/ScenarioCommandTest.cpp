@@ -11,14 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "TempDir.h"
+#include "support/AppRun.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = testing_support::AppOutcome;
 
 class ScenarioCommandTest : public ::testing::Test {
 protected:
@@ -28,22 +25,9 @@ protected:
     // `source` in place of "-").
     Outcome Scenario(const std::string& text, bool viaStdin = false, const std::string& source = "-") {
         const std::filesystem::path file = temp.path() / "scenario.json";
-        const std::filesystem::path err = temp.path() / "stderr.txt";
         std::ofstream(file, std::ios::binary) << text;
-        const std::string command = std::string("'") + CB_APP_PATH + "' scenario " +
-                                    (viaStdin ? source + " <'" + file.string() + "'" : "'" + file.string() + "'") +
-                                    " 2>'" + err.string() + "'";
-        Outcome run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(err);
-        run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return run;
+        const std::string quoted = "'" + file.string() + "'";
+        return testing_support::RunApp("scenario " + (viaStdin ? source + " <" + quoted : quoted));
     }
 };
 

@@ -10,19 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "TempDir.h"
+#include "support/AppRun.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using Outcome = testing_support::AppOutcome;
 
 class TableCommandTest : public ::testing::Test {
 protected:
@@ -35,19 +27,7 @@ protected:
     }
 
     Outcome Table(const std::string& record, const std::filesystem::path& file) {
-        const std::filesystem::path err = dir / "stderr.txt";
-        const std::string command = std::string("'") + CB_APP_PATH + "' table " + record + " '" + file.string() +
-                                    "' 2>'" + err.string() + "'";
-        Outcome run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = Slurp(err);
-        return run;
+        return testing_support::RunApp("table " + record + " '" + file.string() + "'");
     }
 };
 
