@@ -82,8 +82,9 @@ TEST(FairPlay, TheDropThatMeetsTheLastTargetWins) {
         const std::vector<std::string> events = Events(out);
         EXPECT_EQ(events.back(), "won");
         EXPECT_EQ(std::count(events.begin(), events.end(), "won"), 1);
-        if (std::string(c.name) != "after a revive")
+        if (std::string(c.name) != "after a revive") {
             EXPECT_EQ(std::count(events.begin(), events.end(), "revive offered"), 0);
+        }
     }
 }
 
@@ -198,7 +199,9 @@ TEST(FairPlay, TheDeskAlwaysDealsPlayableTrays) {
                 if (tray.is_null()) continue;
                 EXPECT_GE(tray.size(), 1u);
                 EXPECT_LE(tray.size(), 6u);
-                if (tray.size() == 6u) EXPECT_NE(std::count(tray.begin(), tray.end(), tray[0]), 6) << tray;
+                if (tray.size() == 6u) {
+                    EXPECT_NE(std::count(tray.begin(), tray.end(), tray[0]), 6) << tray;
+                }
             }
             EXPECT_GE(step["state"]["dealt"].get<int>(), lastDealt);
             lastDealt = step["state"]["dealt"];
