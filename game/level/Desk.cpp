@@ -1,6 +1,7 @@
 #include "game/level/Desk.h"
 
 #include <algorithm>
+#include <map>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -132,6 +133,15 @@ int Desk::DrinkCountFor(const std::vector<std::pair<int, float>>& drinkDic, floa
     return 3;
 }
 
+namespace {
+
+// Lowers `kind`'s count by one; a kind drawn to nothing leaves the pool.
+void TakeFromPool(std::map<int, int>& pool, int kind) {
+    if (--pool[kind] <= 0) pool.erase(kind);
+}
+
+}  // namespace
+
 int Desk::DrawFromPool() const {
     auto& pool = _ctrl->CurTargetDrinkDataBase;
     std::vector<int> candidates;
@@ -139,7 +149,7 @@ int Desk::DrawFromPool() const {
         if (IsFigureKind(static_cast<DrinkType>(kind)) && count > 0) candidates.push_back(kind);
     if (candidates.empty()) return -1;
     const int kind = candidates[static_cast<size_t>(engine::Random::Range(static_cast<int>(candidates.size())))];
-    if (--pool[kind] <= 0) pool.erase(kind);
+    TakeFromPool(pool, kind);
     return kind;
 }
 
@@ -164,15 +174,16 @@ std::vector<int> Desk::CreateTrayDrinkInfo() const {
 void Desk::BreakUpCompleteTray(std::vector<int>& kinds) const {
     if (kinds.size() < Tray::kCapacity || std::count(kinds.begin(), kinds.end(), kinds.front()) < std::ssize(kinds))
         return;
-    const auto& pool = _ctrl->CurTargetDrinkDataBase;
+    auto& pool = _ctrl->CurTargetDrinkDataBase;
+    const int dropped = kinds.back();
+    kinds.pop_back();
+    ++pool[dropped];  // the figure not dealt goes back
     for (const auto& [kind, count] : pool)
-        if (kind != kinds.front() && IsFigureKind(static_cast<DrinkType>(kind)) && count > 0) {
-            kinds.back() = kind;
-            auto& left = _ctrl->CurTargetDrinkDataBase[kind];
-            if (--left <= 0) _ctrl->CurTargetDrinkDataBase.erase(kind);
+        if (kind != dropped && IsFigureKind(static_cast<DrinkType>(kind)) && count > 0) {
+            kinds.push_back(kind);
+            TakeFromPool(pool, kind);
             return;
         }
-    kinds.pop_back();
 }
 
 std::vector<int> Desk::CreateEndlessDrinkInfo() const {
